@@ -1,0 +1,89 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+#include <cmath>
+
+namespace app {
+namespace {
+
+std::optional<double> parseSeconds(const std::string& s) {
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(v) || v < 0) return std::nullopt;
+    return v;
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "usage: blaster-arcade [options]\n"
+           "  --scene NAME          start in this scene (default: the loading scene)\n"
+           "  --host KIND           none | record | auto | desktop (default: desktop in a window, none headless)\n"
+           "  --data-dir DIR        where the saved settings live (default: $XDG_DATA_HOME/blaster-arcade)\n"
+           "  --seed N              seed of the random numbers\n"
+           "  --size WxH            screen size in pixels\n"
+           "  --screenshot FILE     save a PNG of the screen at --at SECONDS of game time, then quit\n"
+           "  --headless            no window or sound, 60 frames a second of game time, as fast as it goes\n"
+           "  --script FILE         (headless) bot script to run\n"
+           "  --trace FILE          (headless) JSON-lines trace of what happened\n"
+           "  --seconds S           (headless) stop after S seconds of game time\n";
+}
+
+std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") {
+            cl.headless = true;
+            continue;
+        }
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+            continue;
+        }
+        static const char* const valued[] = {"--scene", "--script", "--trace", "--data-dir", "--host",
+                                             "--screenshot", "--seconds", "--at", "--seed", "--size"};
+        if (std::find(std::begin(valued), std::end(valued), a) == std::end(valued)) return "unknown option '" + a + "'";
+        if (i + 1 >= args.size() || args[i + 1].empty()) return a + " needs a value";
+        const std::string& v = args[++i];
+
+        if (a == "--scene") cl.scene = v;
+        else if (a == "--script") cl.script = v;
+        else if (a == "--trace") cl.trace = v;
+        else if (a == "--data-dir") cl.dataDir = v;
+        else if (a == "--screenshot") cl.screenshot = v;
+        else if (a == "--host") {
+            if (v != "none" && v != "record" && v != "auto" && v != "desktop")
+                return "--host must be none, record, auto or desktop, not '" + v + "'";
+            cl.host = v;
+        } else if (a == "--seconds" || a == "--at") {
+            const auto s = parseSeconds(v);
+            if (!s) return a + " needs a number of seconds, not '" + v + "'";
+            if (a == "--seconds") cl.seconds = *s;
+            else cl.screenshotAt = *s;
+        } else if (a == "--seed") {
+            uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc{} || end != v.data() + v.size()) return "--seed needs a whole number, not '" + v + "'";
+            cl.seed = seed;
+        } else if (a == "--size") {
+            int w = 0, h = 0;
+            const auto x = v.find('x');
+            bool ok = x != std::string::npos;
+            if (ok) {
+                auto r1 = std::from_chars(v.data(), v.data() + x, w);
+                auto r2 = std::from_chars(v.data() + x + 1, v.data() + v.size(), h);
+                ok = r1.ec == std::errc{} && r1.ptr == v.data() + x && r2.ec == std::errc{} &&
+                     r2.ptr == v.data() + v.size() && w >= 16 && h >= 16 && w <= 16384 && h <= 16384;
+            }
+            if (!ok) return "--size needs WIDTHxHEIGHT in pixels, like 1280x720, not '" + v + "'";
+            cl.width = w;
+            cl.height = h;
+        }
+    }
+    return cl;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// The game's command line.
+//
+//   blaster-arcade [--scene NAME] [--host none|record|auto|desktop] [--data-dir DIR] [--seed N]
+//                  [--size WxH] [--screenshot FILE.png --at SECONDS]
+//   blaster-arcade --headless [--scene NAME] [--script FILE] [--trace FILE] [--seconds S] ...
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::string scene;         // empty: the first scene of the build
+    std::string script;
+    std::string trace;
+    std::optional<double> seconds;
+    uint64_t seed = 1;
+    std::string dataDir;       // empty: the default data folder
+    std::string host;          // empty: desktop in a window, none headless
+    int width = 0, height = 0; // 0: the default for the orientation
+    std::string screenshot;
+    double screenshotAt = 1.0; // seconds of game time
+};
+
+const char* usageText();
+
+// The parsed line, or the message that says what is wrong with it.
+std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace app

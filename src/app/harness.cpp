@@ -1,0 +1,96 @@
+#include "app/harness.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/camera.h"
+#include "runtime/physics3d.h"
+
+namespace app {
+namespace {
+constexpr int pointerId = 0;
+}
+
+Harness::Harness(rt::App& app) : app_(app) {
+    app_.listeners().hostCall.push_back([this](std::string_view method, std::string_view text) {
+        hostCalls_.push_back({std::string(method), std::string(text), app_.clock().frameCount()});
+    });
+}
+
+void Harness::frames(int count) {
+    for (int i = 0; i < count && !app_.quitRequested(); ++i) app_.step(frameSeconds);
+}
+
+void Harness::advance(double seconds) { frames(static_cast<int>(std::lround(seconds / frameSeconds))); }
+
+rt::Vec2 Harness::pixelsAt(double fx, double fy) {
+    const auto& screen = app_.screen();
+    return {static_cast<float>(fx * screen.width()), static_cast<float>((1.0 - fy) * screen.height())};
+}
+
+void Harness::press(rt::Vec2 pixels) {
+    app_.input().pointerDown(pointerId, pixels);
+    frames(1);
+}
+
+void Harness::release(rt::Vec2 pixels) {
+    app_.input().pointerMove(pointerId, pixels);
+    app_.input().pointerUp(pointerId, pixels);
+    frames(1);
+}
+
+void Harness::tap(rt::Vec2 pixels) {
+    press(pixels);
+    release(pixels);
+}
+
+void Harness::drag(rt::Vec2 from, rt::Vec2 to, double seconds) {
+    press(from);
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / frameSeconds)));
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / steps;
+        app_.input().pointerMove(pointerId, from + (to - from) * t);
+        frames(1);
+    }
+    release(to);
+}
+
+std::optional<rt::Vec2> Harness::screenPointOf(std::string_view name) {
+    rt::Scene& scene = app_.scene();
+    rt::GameObject* object = scene.find(name);
+    if (!object) return std::nullopt;
+    rt::Camera* camera = rt::Camera::main(scene);
+    if (!camera) return std::nullopt;
+    rt::Vec3 world = object->transform().position();
+    if (auto* box = object->getComponent<rt::BoxCollider>()) world = object->transform().transformPoint(box->center);
+    const rt::Vec3 screen = camera->worldToScreenPoint(world);
+    return rt::Vec2(screen.x, screen.y);
+}
+
+bool Harness::tapObject(std::string_view name) {
+    const auto point = screenPointOf(name);
+    if (!point) return false;
+    tap(*point);
+    return true;
+}
+
+void Harness::back() {
+    app_.input().backKey();
+    frames(1);
+}
+
+void Harness::deliver(std::string object, std::string method, std::string text) {
+    app_.postHostCallback({std::move(object), std::move(method), std::move(text)});
+    frames(1);
+}
+
+bool Harness::called(std::string_view method) const {
+    return std::any_of(hostCalls_.begin(), hostCalls_.end(), [&](const HostCallRecord& c) { return c.method == method; });
+}
+
+bool Harness::called(std::string_view method, std::string_view text) const {
+    return std::any_of(hostCalls_.begin(), hostCalls_.end(),
+                       [&](const HostCallRecord& c) { return c.method == method && c.text == text; });
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// Making the App the command line asks for: its prefs store in the data folder, its host, and
+// every scene and template of the game registered.
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "runtime/app.h"
+
+namespace app {
+
+struct MadeApp {
+    std::unique_ptr<rt::App> app;
+    std::string error;  // why there is no app
+};
+
+MadeApp makeApp(const CommandLine& commandLine, bool headless);
+
+// The named scene, or the first of the build; false (and logged) for an unknown name.
+bool startFirstScene(rt::App& app, const std::string& name);
+
+}  // namespace app

@@ -1,0 +1,127 @@
+#pragma once
+// The App owns the clock, input, screen, scene, scene registry, templates, sequences, delayed
+// calls, random numbers, prefs store, host channel and the process-lifetime state. One frame
+// (step):
+//
+//   clock → input → host answers delivered to their objects → background loads advance →
+//   start → fixed steps (fixedUpdate, 3D bodies, 2D physics and its contact callbacks) →
+//   pointer events → update → delayed calls → timed sequences → lateUpdate → destruction →
+//   drawing → end-of-frame waits → destruction → scene switch.
+//
+// One App at a time is current (App::current()); class-wide game functions reach it there.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/clock.h"
+#include "runtime/delayed_calls.h"
+#include "runtime/host_channel.h"
+#include "runtime/input.h"
+#include "runtime/pointer_events.h"
+#include "runtime/prefs_store.h"
+#include "runtime/random.h"
+#include "runtime/scene.h"
+#include "runtime/scene_manager.h"
+#include "runtime/screen.h"
+#include "runtime/sequence.h"
+#include "runtime/shared.h"
+#include "runtime/templates.h"
+
+namespace rt {
+
+class PrefsStore;
+class Physics2D;
+
+struct AppOptions {
+    bool headless = true;
+    int screenWidth = 1280;   // pixels
+    int screenHeight = 720;   // pixels
+    uint64_t seed = 1;
+    std::unique_ptr<PrefsStore> prefs;   // null: a store in memory only
+    std::unique_ptr<HostChannel> host;   // null: no host
+};
+
+// What the App tells the outside (the bot's trace, the test harness): every host call, delivered
+// host answer and scene activation. Listeners are called in the order added.
+struct AppListeners {
+    std::vector<std::function<void(std::string_view method, std::string_view text)>> hostCall;
+    std::vector<std::function<void(const HostCallback&)>> hostCallback;
+    std::vector<std::function<void(const std::string& scene)>> sceneActivated;
+};
+
+class App {
+public:
+    explicit App(AppOptions options = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    static App* current();
+
+    bool headless() const { return headless_; }
+    Clock& clock() { return clock_; }
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    Scene& scene() { return *scene_; }
+    SceneManager& scenes() { return scenes_; }
+    Templates& templates() { return templates_; }
+    SequenceScheduler& sequences() { return sequences_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    Random& random() { return random_; }
+    Shared& shared() { return shared_; }
+    PrefsStore& prefs() { return *prefs_; }
+    PointerEvents& pointerEvents() { return pointerEvents_; }
+    Physics2D& physics2d() { return *physics2d_; }
+    AppListeners& listeners() { return listeners_; }
+
+    // --- the host ---
+    bool hostPresent() const;
+    // Fire and forget; does nothing without a host (but is still heard by the listeners).
+    void callHost(std::string_view method, std::string_view text = "");
+    bool askHost(std::string_view method);
+    // Delivered at the start of the next frame to the active object of that name.
+    void postHostCallback(HostCallback callback);
+    void setHost(std::unique_ptr<HostChannel> host);
+    HostChannel* host() { return host_.get(); }
+
+    // Builds the first scene at once (before the first frame). False for an unknown scene.
+    bool startScene(std::string_view name);
+    bool startScene(int buildIndex);
+    // One frame that took `realSeconds`.
+    void step(double realSeconds);
+    // Drawing, between the late updates and the end-of-frame waits; set by the window.
+    void setRenderer(std::function<void()> render) { render_ = std::move(render); }
+
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    void deliverHostCallbacks(double realSeconds);
+    void stepBodies();
+
+    bool headless_;
+    Clock clock_;
+    Input input_;
+    Screen screen_;
+    Random random_;
+    Shared shared_;
+    Templates templates_;
+    SceneManager scenes_;
+    SequenceScheduler sequences_{clock_};
+    DelayedCalls delayedCalls_{clock_};
+    PointerEvents pointerEvents_;
+    std::unique_ptr<PrefsStore> prefs_;
+    std::unique_ptr<HostChannel> host_;
+    std::unique_ptr<Physics2D> physics2d_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<HostCallback> hostInbox_;
+    std::vector<HostCallback> delivering_;
+    AppListeners listeners_;
+    std::function<void()> render_;
+    bool quitRequested_ = false;
+    App* previous_ = nullptr;
+};
+
+}  // namespace rt

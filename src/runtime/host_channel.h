@@ -1,0 +1,30 @@
+#pragma once
+// The door to the host: the phone activity that shows ads, vibrates, flashes, shares. The game
+// calls a method by name with one text; the host answers later with (object name, method, text),
+// which the App delivers between frames to the named object of the current scene.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+struct HostCallback {
+    std::string object;
+    std::string method;
+    std::string text;
+};
+
+class HostChannel {
+public:
+    virtual ~HostChannel() = default;
+    // False for "no host" (a desktop build without the phone, "in the editor").
+    virtual bool present() const = 0;
+    virtual void call(std::string_view method, std::string_view text) = 0;
+    // Calls that answer at once with a yes or no ("HasCameraaPremission").
+    virtual bool ask(std::string_view method) = 0;
+    // Once a frame, with real seconds: lets the host answer after its own delays. Answers go to
+    // `out`, delivered by the App at the start of the next frame.
+    virtual void update(double realSeconds, std::vector<HostCallback>& out) = 0;
+};
+
+}  // namespace rt
