@@ -1,9 +1,25 @@
-# Runs the bot on one script in a fresh data folder and fails on a non-zero exit.
+# Runs the bot on one script in a fresh data folder. Lines of the script that start with "#!"
+# give the bot's options ("#! --scene Testbed") or the exit code it must end with ("#! exit 3").
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+file(STRINGS ${SCRIPT} directives REGEX "^#!")
+set(args "")
+set(expected 0)
+foreach(line ${directives})
+  string(REGEX REPLACE "^#! *" "" line "${line}")
+  if(line MATCHES "^exit ([0-9]+)$")
+    set(expected ${CMAKE_MATCH_1})
+  else()
+    separate_arguments(more UNIX_COMMAND "${line}")
+    list(APPEND args ${more})
+  endif()
+endforeach()
 execute_process(
-  COMMAND ${BOT} --headless --script ${SCRIPT} --data-dir ${WORK}/data --trace ${WORK}/trace.jsonl
+  COMMAND ${BOT} --headless --script ${SCRIPT} --data-dir ${WORK}/data --trace ${WORK}/trace.jsonl ${args}
   RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "bot exited with ${rc} on ${SCRIPT}")
+if(NOT rc EQUAL expected)
+  message(FATAL_ERROR "bot exited with ${rc}, not ${expected}, on ${SCRIPT}")
+endif()
+if(NOT EXISTS ${WORK}/trace.jsonl)
+  message(FATAL_ERROR "the bot wrote no trace")
 endif()

@@ -1,0 +1,42 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+app::CommandLine parsed(std::vector<std::string> args) {
+    auto result = app::parseCommandLine(args);
+    if (auto* error = std::get_if<std::string>(&result)) {
+        ADD_FAILURE() << *error;
+        return {};
+    }
+    return std::get<app::CommandLine>(result);
+}
+
+TEST(CommandLine, ReadsTheBotsOptions) {
+    const auto cl = parsed({"--headless", "--scene", "mainScene", "--script", "s.bot", "--trace", "t.jsonl",
+                            "--seconds", "12.5", "--seed", "42", "--data-dir", "/tmp/d", "--host", "record",
+                            "--size", "720x1280"});
+    EXPECT_TRUE(cl.headless);
+    EXPECT_EQ(cl.scene, "mainScene");
+    EXPECT_EQ(cl.script, "s.bot");
+    EXPECT_EQ(cl.trace, "t.jsonl");
+    EXPECT_DOUBLE_EQ(*cl.seconds, 12.5);
+    EXPECT_EQ(cl.seed, 42u);
+    EXPECT_EQ(cl.dataDir, "/tmp/d");
+    EXPECT_EQ(cl.host, "record");
+    EXPECT_EQ(cl.width, 720);
+    EXPECT_EQ(cl.height, 1280);
+}
+
+TEST(CommandLine, RefusesWhatItCannotUse) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--fly"},          {"--scene"},          {"--host", "phone"}, {"--seconds", "-1"},
+        {"--seconds", "x"}, {"--size", "1280"},   {"--size", "0x0"},   {"--seed", "-5"},
+        {"--at", "soon"},   {"--size", "10x720"},
+    };
+    for (const auto& args : cases)
+        EXPECT_TRUE(std::holds_alternative<std::string>(app::parseCommandLine(args))) << args[0];
+}
+
+}  // namespace
