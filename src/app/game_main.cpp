@@ -6,6 +6,7 @@
 
 #include "app/bot_runner.h"
 #include "app/command_line.h"
+#include "app/windowed_runner.h"
 
 namespace app {
 
@@ -21,10 +22,7 @@ int runGame(int argc, char** argv) {
         std::cout << usageText();
         return exit_code::ok;
     }
-    if (cl.headless) return runHeadless(cl);
-    // The window comes with the drawing layer; until then the game runs headless.
-    std::cerr << "blaster-arcade: no window in this build yet; running headless\n";
-    return runHeadless(cl);
+    return cl.headless ? runHeadless(cl) : runWindowed(cl);
 }
 
 }  // namespace app

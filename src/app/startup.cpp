@@ -3,6 +3,7 @@
 #include "content/content.h"
 #include "host/no_host.h"
 #include "host/recording_host.h"
+#include "platform/audio_factory.h"
 #include "platform/sqlite/sqlite_prefs_backend.h"
 #include "runtime/data_folder.h"
 #include "runtime/log.h"
@@ -23,15 +24,16 @@ MadeApp makeApp(const CommandLine& cl, bool headless) {
     options.screenWidth = cl.width > 0 ? cl.width : landscapeWidth;
     options.screenHeight = cl.height > 0 ? cl.height : landscapeHeight;
     options.seed = cl.seed;
+    options.audio = rt::createAudioDevice(headless);
     options.prefs = rt::openPrefsStore(cl.dataDir.empty() ? rt::defaultDataFolder() : cl.dataDir);
     auto app = std::make_unique<rt::App>(std::move(options));
     if (hostKind == "record") app->setHost(std::make_unique<host::RecordingHost>(app->clock()));
     else app->setHost(std::make_unique<host::NoHost>());
-    content::registerContent(*app);
     return {std::move(app), {}};
 }
 
 bool startFirstScene(rt::App& app, const std::string& name) {
+    content::registerContent(app);
     if (!name.empty()) {
         if (!app.scenes().find(name)) {
             rt::logError("no scene named '", name, "'");

@@ -16,7 +16,9 @@ struct MadeApp {
 
 MadeApp makeApp(const CommandLine& commandLine, bool headless);
 
-// The named scene, or the first of the build; false (and logged) for an unknown name.
+// Registers the game's scenes and templates (after the graphics device is set: content makes its
+// textures then), then starts the named scene, or the first of the build; false (and logged)
+// for an unknown name.
 bool startFirstScene(rt::App& app, const std::string& name);
 
 }  // namespace app

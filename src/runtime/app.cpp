@@ -1,6 +1,8 @@
 #include "runtime/app.h"
 
 #include "platform/null/memory_prefs_backend.h"
+#include "platform/null/null_audio_device.h"
+#include "platform/null/null_render_device.h"
 #include "runtime/log.h"
 #include "runtime/physics2d.h"
 #include "runtime/physics3d.h"
@@ -23,10 +25,13 @@ App::App(AppOptions options)
       screen_(options.screenWidth, options.screenHeight),
       random_(options.seed),
       prefs_(std::move(options.prefs)),
-      host_(std::move(options.host)) {
+      host_(std::move(options.host)),
+      audio_(std::move(options.audio)),
+      nullGraphics_(std::make_unique<NullRenderDevice>()) {
     previous_ = currentApp;
     currentApp = this;
     if (!prefs_) prefs_ = std::make_unique<PrefsStore>(std::make_unique<MemoryPrefsBackend>());
+    if (!audio_) audio_ = std::make_unique<NullAudioDevice>();
     physics2d_ = std::make_unique<Physics2D>(*this);
     scene_ = std::make_unique<Scene>(*this);
     pointerEvents_.addPicker(pointer_priority::colliders2d, [this](Scene&, Vec2 p) { return physics2d_->pick(p); });
@@ -104,6 +109,7 @@ void App::step(double realSeconds) {
         physics2d_->step(static_cast<float>(clock_.fixedDeltaTime()));
     }
     clock_.endFixedSteps();
+    audio_->update(realSeconds);
     pointerEvents_.dispatch(*scene_, input_);
     scene_->runUpdates();
     delayedCalls_.run();

@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "runtime/clock.h"
+#include "runtime/audio_device.h"
 #include "runtime/delayed_calls.h"
 #include "runtime/host_channel.h"
 #include "runtime/input.h"
 #include "runtime/pointer_events.h"
 #include "runtime/prefs_store.h"
 #include "runtime/random.h"
+#include "runtime/render_device.h"
 #include "runtime/scene.h"
 #include "runtime/scene_manager.h"
 #include "runtime/screen.h"
@@ -41,6 +43,7 @@ struct AppOptions {
     uint64_t seed = 1;
     std::unique_ptr<PrefsStore> prefs;   // null: a store in memory only
     std::unique_ptr<HostChannel> host;   // null: no host
+    std::unique_ptr<AudioDevice> audio;  // null: a silent device that records what played
 };
 
 // What the App tells the outside (the bot's trace, the test harness): every host call, delivered
@@ -75,6 +78,11 @@ public:
     PointerEvents& pointerEvents() { return pointerEvents_; }
     Physics2D& physics2d() { return *physics2d_; }
     AppListeners& listeners() { return listeners_; }
+    AudioDevice& audio() { return *audio_; }
+    // Textures are made here; headless it is a device that draws nothing. The window sets the
+    // real one before the first scene is built.
+    RenderDevice& graphics() { return graphics_ ? *graphics_ : *nullGraphics_; }
+    void setGraphics(RenderDevice* device) { graphics_ = device; }
 
     // --- the host ---
     bool hostPresent() const;
@@ -115,6 +123,9 @@ private:
     std::unique_ptr<PrefsStore> prefs_;
     std::unique_ptr<HostChannel> host_;
     std::unique_ptr<Physics2D> physics2d_;
+    std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<RenderDevice> nullGraphics_;
+    RenderDevice* graphics_ = nullptr;
     std::unique_ptr<Scene> scene_;
     std::vector<HostCallback> hostInbox_;
     std::vector<HostCallback> delivering_;

@@ -1,0 +1,131 @@
+#include "app/windowed_runner.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+#include "app/bot_runner.h"
+#include "app/startup.h"
+#include "platform/gl/gl_render_device.h"
+#include "platform/sdl/sdl_window.h"
+#include "runtime/image.h"
+#include "runtime/log.h"
+#include "runtime/scene_renderer.h"
+
+namespace app {
+namespace {
+
+constexpr int mousePointer = 0;  // the mouse is pointer 0; fingers count from 1
+
+// Feeds one SDL event to the game's input; window points become screen pixels (origin bottom left).
+void feedInput(const SDL_Event& e, rt::SdlWindow& window, rt::App& app) {
+    auto toScreen = [&](float wx, float wy) {
+        const rt::Vec2 vp = window.windowPointToViewport({wx, wy});
+        return rt::Vec2(vp.x * app.screen().width(), vp.y * app.screen().height());
+    };
+    auto fingerToScreen = [&](const SDL_TouchFingerEvent& f) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window.sdlWindow(), &w, &h);
+        return toScreen(f.x * w, f.y * h);
+    };
+    rt::Input& input = app.input();
+    switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                input.pointerDown(mousePointer, toScreen(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                input.pointerUp(mousePointer, toScreen(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID) input.pointerMove(mousePointer, toScreen(e.motion.x, e.motion.y));
+            break;
+        case SDL_FINGERDOWN: input.pointerDown(1 + static_cast<int>(e.tfinger.fingerId), fingerToScreen(e.tfinger)); break;
+        case SDL_FINGERMOTION: input.pointerMove(1 + static_cast<int>(e.tfinger.fingerId), fingerToScreen(e.tfinger)); break;
+        case SDL_FINGERUP: input.pointerUp(1 + static_cast<int>(e.tfinger.fingerId), fingerToScreen(e.tfinger)); break;
+        case SDL_KEYDOWN:
+            if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                                  e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ||
+                                  e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+                input.backKey();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+int runWindowed(const CommandLine& cl) {
+    auto made = makeApp(cl, /*headless=*/false);
+    if (!made.app) {
+        std::cerr << made.error << "\n";
+        return exit_code::malformed;
+    }
+    rt::App& app = *made.app;
+
+    rt::WindowDesc desc;
+    desc.orientation = app.screen().orientation();
+    if (cl.width > 0) {
+        desc.width = cl.width;
+        desc.height = cl.height;
+    }
+    auto window = rt::SdlWindow::create(desc);
+    if (!window) {
+        std::cerr << "blaster-arcade: no window could be opened; try --headless\n";
+        return 1;
+    }
+    auto device = rt::GlRenderDevice::create(rt::SdlWindow::glProcAddress, [&window] { window->present(); });
+    if (!device) {
+        std::cerr << "blaster-arcade: OpenGL 3.3 is not available\n";
+        return 1;
+    }
+    app.setGraphics(device.get());
+    rt::SceneRenderer sceneRenderer;
+    bool screenshotDue = false;
+    app.setRenderer([&] {
+        const rt::Rect viewport = window->gameViewport();
+        device->beginFrame(window->drawableWidth(), window->drawableHeight(), viewport);
+        sceneRenderer.render(app.scene(), *device, viewport);
+        if (screenshotDue) device->requestFrameCapture();
+        device->endFrame();
+    });
+
+    if (!startFirstScene(app, cl.scene)) {
+        app.setGraphics(nullptr);
+        return exit_code::malformed;
+    }
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!app.quitRequested()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) app.quit();
+            if (window->handleEvent(e)) continue;
+            feedInput(e, *window, app);
+        }
+        // The window follows the scene's orientation; the screen is the game's picture in pixels.
+        if (window->orientation() != app.screen().orientation()) window->setOrientation(app.screen().orientation());
+        const rt::Rect viewport = window->gameViewport();
+        app.screen().setSize(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = static_cast<double>(now - last) / ticksPerSecond;
+        last = now;
+        screenshotDue = !cl.screenshot.empty() && app.clock().time() + dt >= cl.screenshotAt;
+        app.step(dt);
+        if (screenshotDue) {
+            if (auto picture = device->takeFrameCapture()) {
+                if (rt::savePng(*picture, cl.screenshot)) rt::logInfo("screenshot saved to ", cl.screenshot);
+                else rt::logError("the screenshot could not be saved to ", cl.screenshot);
+            }
+            app.quit();
+        }
+    }
+    app.prefs().flush();
+    made.app.reset();  // the scene goes before the device that drew it
+    return exit_code::ok;
+}
+
+}  // namespace app
