@@ -1,6 +1,7 @@
 #pragma once
 // A CPU-side picture: RGBA8 pixels, row 0 at the top, straight alpha. Art is drawn into these at
 // start-up, uploaded as textures, read back from the screen and saved as PNG.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -39,10 +40,11 @@ inline void blendPremultiplied(uint8_t* dst, float r, float g, float b, float a)
     const float keep = da * (1.0f - a);
     const float outA = a + keep;
     const float toByte = 255.0f / outA;
-    dst[0] = static_cast<uint8_t>((r + dst[0] * (1.0f / 255.0f) * keep) * toByte + 0.5f);
-    dst[1] = static_cast<uint8_t>((g + dst[1] * (1.0f / 255.0f) * keep) * toByte + 0.5f);
-    dst[2] = static_cast<uint8_t>((b + dst[2] * (1.0f / 255.0f) * keep) * toByte + 0.5f);
-    dst[3] = static_cast<uint8_t>(outA * 255.0f + 0.5f);
+    // The min guards the byte conversion against a caller's colour above its alpha.
+    dst[0] = static_cast<uint8_t>(std::min((r + dst[0] * (1.0f / 255.0f) * keep) * toByte + 0.5f, 255.0f));
+    dst[1] = static_cast<uint8_t>(std::min((g + dst[1] * (1.0f / 255.0f) * keep) * toByte + 0.5f, 255.0f));
+    dst[2] = static_cast<uint8_t>(std::min((b + dst[2] * (1.0f / 255.0f) * keep) * toByte + 0.5f, 255.0f));
+    dst[3] = static_cast<uint8_t>(std::min(outA * 255.0f + 0.5f, 255.0f));
 }
 
 // Gives fully transparent pixels the average colour of their visible neighbours, spreading
