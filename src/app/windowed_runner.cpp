@@ -86,6 +86,10 @@ int runWindowed(const CommandLine& cl) {
     app.setRenderer([&] {
         const rt::Rect viewport = window->gameViewport();
         device->beginFrame(window->drawableWidth(), window->drawableHeight(), viewport);
+        rt::PassDesc bars;  // black where the letterbox leaves the drawable empty
+        bars.clearColor = rt::Color::black();
+        device->beginPass(bars);
+        device->endPass();
         sceneRenderer.render(app.scene(), *device, viewport);
         if (screenshotDue) device->requestFrameCapture();
         device->endFrame();
