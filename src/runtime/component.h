@@ -11,7 +11,8 @@
 //
 //   Each frame (see App::step): host callbacks, start, fixedUpdate and contact callbacks (0..5
 //   fixed steps of 0.02 s scaled time), pointer events, update, delayed calls, timed sequences,
-//   lateUpdate, end-of-frame waits, destruction of what was marked, scene switch, drawing.
+//   lateUpdate, destruction of what was marked, drawing, end-of-frame waits, destruction of what
+//   they marked, scene switch.
 //
 //   onDisable    when it stops being active and enabled (object deactivated, component disabled,
 //                object destroyed while active). Deactivating the object also stops its timed

@@ -102,18 +102,23 @@ void Scene::wake(Component& c) {
 void Scene::setHierarchyActive(GameObject& object, bool active) {
     if (object.activeInHierarchy_ == active) return;
     object.activeInHierarchy_ = active;
-    if (!building()) {
-        // Index loop: a hook may add components to this object.
-        for (size_t i = 0; i < object.components_.size(); ++i) {
-            Component& c = *object.components_[i];
-            if (c.destroyed_) continue;
-            if (active) {
-                if (!c.awoken_) wake(c);
-                else if (c.enabled_) ComponentHooks::onEnable(c);
-            } else if (c.awoken_) {
-                app_.sequences().stopAll(c);
-                if (c.enabled_) ComponentHooks::onDisable(c);
+    // Index loop: a hook may add components to this object.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.destroyed_) continue;
+        if (active) {
+            if (c.awoken_) {
+                if (c.enabled_) ComponentHooks::onEnable(c);
+            } else if (building()) {
+                // Woken when the scope closes, with the rest of what is being built.
+                if (std::find(pendingWake_.begin(), pendingWake_.end(), object.id()) == pendingWake_.end())
+                    pendingWake_.push_back(object.id());
+            } else {
+                wake(c);
             }
+        } else if (c.awoken_) {
+            app_.sequences().stopAll(c);
+            if (c.enabled_) ComponentHooks::onDisable(c);
         }
     }
     for (Transform* child : object.transform().children()) {
@@ -310,6 +315,8 @@ void Scene::releaseComponent(Component& c) {
         liveHasHoles_ = true;
     }
     std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
+    // A hook of the tree going now may have queued it: it must not be visited once freed.
+    std::erase(componentDestroyQueue_, &c);
 }
 
 void Scene::compactLive() {

@@ -40,7 +40,7 @@ bool SceneManager::load(std::string_view name) {
         logError("no scene named '", name, "'");
         return false;
     }
-    pending_ = def;
+    pending_ = def->name;
     return true;
 }
 
@@ -50,7 +50,7 @@ bool SceneManager::load(int buildIndex) {
         logError("no scene with build index ", buildIndex);
         return false;
     }
-    pending_ = def;
+    pending_ = def->name;
     return true;
 }
 
@@ -79,12 +79,14 @@ void SceneManager::advance() {
 }
 
 bool SceneManager::applyPending(Scene& scene) {
-    const SceneDef* due = pending_;
-    pending_ = nullptr;
+    const SceneDef* due = pending_ ? find(*pending_) : nullptr;
+    pending_.reset();
+    // A direct load wins this frame; a ready background load then waits for the next.
     for (auto& load : loads_) {
+        if (due) break;
         if (load->done_ || load->progress_ < heldProgress || !load->allowSceneActivation) continue;
         if (const SceneDef* def = find(load->name_)) {
-            if (!due) due = def;
+            due = def;
             load->progress_ = 1;
             load->done_ = true;
             break;

@@ -6,6 +6,7 @@
 // holds there until activation is allowed.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,7 @@ public:
 
     // Advances background loads; once a frame, before the updates.
     void advance();
-    // At the end of the frame: switches to a scene that is due. Returns the new scene's name, or
-    // nothing when no switch happened.
+    // At the end of the frame: switches to a scene that is due. Returns whether it switched.
     bool applyPending(Scene& scene);
 
     void setSceneActivatedListener(std::function<void(const std::string&)> listener) {
@@ -68,7 +68,8 @@ private:
     void activate(Scene& scene, const SceneDef& def);
 
     std::vector<SceneDef> defs_;
-    const SceneDef* pending_ = nullptr;
+    // By name, not by pointer: registering scenes before the end of the frame moves the list.
+    std::optional<std::string> pending_;
     std::vector<std::shared_ptr<SceneLoad>> loads_;
     std::function<void(const std::string&)> onActivated_;
 };

@@ -100,7 +100,13 @@ SequenceHandle SequenceScheduler::start(Component& owner, Sequence sequence, std
     const SequenceHandle handle{st.id};
     resume(h);
     if (st.done || st.stopped) {
-        finish(live_.size() - 1);
+        // Not necessarily the last one any more: the body may have started others.
+        for (size_t i = live_.size(); i-- > 0;) {
+            if (live_[i] == h) {
+                finish(i);
+                break;
+            }
+        }
         sweep();
     }
     return handle;
@@ -125,7 +131,8 @@ void SequenceScheduler::finish(size_t index) {
 }
 
 void SequenceScheduler::sweep() {
-    if (!needsSweep_) return;
+    // A pass walks the list by index: compacting under it would skip or overrun entries.
+    if (!needsSweep_ || passDepth_ > 0) return;
     std::erase_if(live_, [](Sequence::Handle h) { return !h; });
     needsSweep_ = false;
 }
@@ -138,8 +145,9 @@ void SequenceScheduler::stop(SequenceHandle handle) {
         SequenceState& st = h.promise().ownState;
         if (st.running) st.stopped = true;  // it ends at its next wait
         else finish(i);
-        return;
+        break;
     }
+    sweep();
 }
 
 void SequenceScheduler::stopNamed(const Component& owner, std::string_view name) {
@@ -151,6 +159,7 @@ void SequenceScheduler::stopNamed(const Component& owner, std::string_view name)
         if (st.running) st.stopped = true;
         else finish(i);
     }
+    sweep();
 }
 
 void SequenceScheduler::stopAll(const Component& owner) {
@@ -162,6 +171,11 @@ void SequenceScheduler::stopAll(const Component& owner) {
         if (st.running) st.stopped = true;
         else finish(i);
     }
+    sweep();
+}
+
+size_t SequenceScheduler::count() const {
+    return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), [](Sequence::Handle h) { return bool(h); }));
 }
 
 bool SequenceScheduler::isRunning(SequenceHandle handle) const {
@@ -172,6 +186,7 @@ bool SequenceScheduler::isRunning(SequenceHandle handle) const {
 
 void SequenceScheduler::runFrameWaits() {
     inEndOfFrame_ = false;
+    ++passDepth_;
     const uint64_t frame = clock_.frameCount();
     const size_t count = live_.size();  // sequences started in this pass wait for the next frame
     for (size_t i = 0; i < count; ++i) {
@@ -191,11 +206,13 @@ void SequenceScheduler::runFrameWaits() {
         resume(h);
         if (st.done || st.stopped) finish(i);
     }
+    --passDepth_;
     sweep();
 }
 
 void SequenceScheduler::runEndOfFrameWaits() {
     inEndOfFrame_ = true;
+    ++passDepth_;
     const uint64_t frame = clock_.frameCount();
     const size_t count = live_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -207,6 +224,7 @@ void SequenceScheduler::runEndOfFrameWaits() {
         resume(h);
         if (st.done || st.stopped) finish(i);
     }
+    --passDepth_;
     inEndOfFrame_ = false;
     sweep();
 }

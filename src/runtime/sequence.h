@@ -147,7 +147,8 @@ public:
     // After the frame is drawn: end-of-frame waits.
     void runEndOfFrameWaits();
 
-    size_t count() const { return live_.size(); }
+    // Sequences that have not ended.
+    size_t count() const;
     const Clock& clock() const { return clock_; }
     bool inEndOfFramePass() const { return inEndOfFrame_; }
 
@@ -159,6 +160,7 @@ private:
     const Clock& clock_;
     std::vector<Sequence::Handle> live_;
     uint64_t nextId_ = 1;
+    int passDepth_ = 0;  // inside runFrameWaits / runEndOfFrameWaits
     bool inEndOfFrame_ = false;
     bool needsSweep_ = false;
 };
