@@ -14,9 +14,21 @@ constexpr double minimumRepeat = 1e-4;     // seconds: a repeat of 0 would spin
 
 void DelayedCalls::schedule(Component& target, std::string_view operation, double delaySeconds,
                             double repeatSeconds) {
-    calls_.push_back(std::make_unique<Call>(Call{
-        &target, std::string(operation), clock_.time() + std::max(0.0, delaySeconds),
-        repeatSeconds > 0 ? std::max(repeatSeconds, minimumRepeat) : 0.0, clock_.frameCount(), false}));
+    // Finished calls are kept for reuse, so a call a frame costs no allocation once warm.
+    std::unique_ptr<Call> call;
+    if (!spare_.empty()) {
+        call = std::move(spare_.back());
+        spare_.pop_back();
+    } else {
+        call = std::make_unique<Call>();
+    }
+    call->target = &target;
+    call->operation.assign(operation);
+    call->dueAt = clock_.time() + std::max(0.0, delaySeconds);
+    call->repeat = repeatSeconds > 0 ? std::max(repeatSeconds, minimumRepeat) : 0.0;
+    call->scheduledFrame = clock_.frameCount();
+    call->cancelled = false;
+    calls_.push_back(std::move(call));
 }
 
 void DelayedCalls::cancel(const Component& target, std::string_view operation) {
@@ -47,7 +59,12 @@ void DelayedCalls::run() {
         if (!c.target->call(c.operation))
             logWarning("delayed call: '", c.target->name(), "' has no operation '", c.operation, "'");
     }
-    std::erase_if(calls_, [](const auto& c) { return c->cancelled; });
+    size_t kept = 0;
+    for (auto& c : calls_) {
+        if (c->cancelled) spare_.push_back(std::move(c));
+        else calls_[kept++] = std::move(c);
+    }
+    calls_.resize(kept);
 }
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 // Delayed and repeating calls of a component's operations by name, in scaled time. A delay of 0
 // runs in the next frame; a repeating call runs at most once a frame. They go on while the
 // component is disabled or its object inactive, and end with the component.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,16 +28,17 @@ public:
 
 private:
     struct Call {
-        Component* target;
+        Component* target = nullptr;
         std::string operation;
-        double dueAt;
-        double repeat;  // 0 = once
-        uint64_t scheduledFrame;
-        bool cancelled;
+        double dueAt = 0;
+        double repeat = 0;  // 0 = once
+        uint64_t scheduledFrame = 0;
+        bool cancelled = false;
     };
     const Clock& clock_;
     // Calls stay put while the vector grows, so a running call may schedule more.
     std::vector<std::unique_ptr<Call>> calls_;
+    std::vector<std::unique_ptr<Call>> spare_;
 };
 
 }  // namespace rt
