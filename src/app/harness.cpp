@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "runtime/camera.h"
+#include "runtime/collider2d.h"
 #include "runtime/physics3d.h"
+#include "runtime/ui_rect.h"
 
 namespace app {
 namespace {
@@ -59,10 +61,13 @@ std::optional<rt::Vec2> Harness::screenPointOf(std::string_view name) {
     rt::Scene& scene = app_.scene();
     rt::GameObject* object = scene.find(name);
     if (!object) return std::nullopt;
+    if (auto* rect = object->getComponent<rt::UiRect>()) return rect->screenRect().center();
     rt::Camera* camera = rt::Camera::main(scene);
     if (!camera) return std::nullopt;
     rt::Vec3 world = object->transform().position();
     if (auto* box = object->getComponent<rt::BoxCollider>()) world = object->transform().transformPoint(box->center);
+    else if (auto* collider = object->getComponent<rt::Collider2D>())
+        world = rt::Vec3(collider->bounds().center(), world.z);
     const rt::Vec3 screen = camera->worldToScreenPoint(world);
     return rt::Vec2(screen.x, screen.y);
 }

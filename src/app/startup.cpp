@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "content/content.h"
+#include "host/auto_host.h"
 #include "host/no_host.h"
 #include "host/recording_host.h"
 #include "platform/audio_factory.h"
@@ -16,8 +17,8 @@ constexpr int landscapeHeight = 720;  // pixels
 
 MadeApp makeApp(const CommandLine& cl, bool headless) {
     const std::string hostKind = cl.host.empty() ? (headless ? "none" : "desktop") : cl.host;
-    if (hostKind == "auto" || (hostKind == "desktop" && cl.host == "desktop"))
-        return {nullptr, "the " + hostKind + " host is not available in this build yet"};
+    if (hostKind == "desktop" && cl.host == "desktop")
+        return {nullptr, "the desktop host is not available in this build yet"};
 
     rt::AppOptions options;
     options.headless = headless;
@@ -28,6 +29,7 @@ MadeApp makeApp(const CommandLine& cl, bool headless) {
     options.prefs = rt::openPrefsStore(cl.dataDir.empty() ? rt::defaultDataFolder() : cl.dataDir);
     auto app = std::make_unique<rt::App>(std::move(options));
     if (hostKind == "record") app->setHost(std::make_unique<host::RecordingHost>(app->clock()));
+    else if (hostKind == "auto") app->setHost(std::make_unique<host::AutoHost>());
     else app->setHost(std::make_unique<host::NoHost>());
     return {std::move(app), {}};
 }

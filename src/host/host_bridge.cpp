@@ -1,0 +1,21 @@
+#include "host/host_bridge.h"
+
+#include "runtime/app.h"
+
+namespace host {
+
+void HostBridge::call(std::string_view method, std::string_view text) {
+    if (rt::App* app = rt::App::current()) app->callHost(method, text);
+}
+
+bool HostBridge::ask(std::string_view method) {
+    rt::App* app = rt::App::current();
+    return app && app->askHost(method);
+}
+
+bool HostBridge::present() {
+    const rt::App* app = rt::App::current();
+    return app && app->hostPresent();
+}
+
+}  // namespace host

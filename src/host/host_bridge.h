@@ -1,0 +1,25 @@
+#pragma once
+// The game's one door to the host activity (ads, analytics, vibration, flash, rating, sharing).
+// Game code calls a host method by name with one text ("" when none is needed); the host answers
+// later, between frames, by (object name, method, text) to the objects named in host/receivers.h.
+//
+// Both calls go to the current App (rt::App::current()). Its listeners hear every call, with or
+// without a host, so tests and the bot's trace see what the game asked for; the host itself hears
+// it only when one is present. Without a current App nothing happens. Main thread only.
+#include <string_view>
+
+namespace host {
+
+class HostBridge {
+public:
+    HostBridge() = delete;
+
+    // Fire and forget.
+    static void call(std::string_view method, std::string_view text = "");
+    // A question the host answers at once ("HasCameraaPremission"); false without a host.
+    static bool ask(std::string_view method);
+    // Whether a host is there at all (false "in the editor" and in a plain desktop build).
+    static bool present();
+};
+
+}  // namespace host

@@ -1,0 +1,82 @@
+// The game's door to the host: calls reach the host only when one is there, and the App hears
+// every call either way.
+#include "host/host_bridge.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/no_host.h"
+#include "host/recording_host.h"
+#include "runtime/app.h"
+
+namespace host {
+namespace {
+
+using ::testing::ElementsAre;
+
+void listen(rt::App& app, std::vector<std::string>& heard) {
+    app.listeners().hostCall.push_back([&heard](std::string_view method, std::string_view text) {
+        heard.push_back(std::string(method) + "|" + std::string(text));
+    });
+}
+
+TEST(HostBridgeTest, WithoutAnAppNothingHappens) {
+    ASSERT_EQ(rt::App::current(), nullptr);
+    HostBridge::call("Vibrate");
+    EXPECT_FALSE(HostBridge::ask("HasCameraaPremission"));
+    EXPECT_FALSE(HostBridge::present());
+}
+
+TEST(HostBridgeTest, WithoutAHostTheAppStillHearsTheCalls) {
+    for (bool noHostObject : {false, true}) {
+        rt::App app;
+        if (noHostObject) app.setHost(std::make_unique<NoHost>());
+        std::vector<std::string> heard;
+        listen(app, heard);
+        HostBridge::call("callFlurry", "NoOfAdsEVER***3");
+        HostBridge::call("Flash");
+        EXPECT_FALSE(HostBridge::ask("HasCameraaPremission"));
+        EXPECT_FALSE(HostBridge::present());
+        EXPECT_THAT(heard, ElementsAre("callFlurry|NoOfAdsEVER***3", "Flash|", "HasCameraaPremission|"));
+    }
+}
+
+TEST(HostBridgeTest, APresentHostGetsEveryCallAndAnswersQuestions) {
+    rt::App app;
+    auto owned = std::make_unique<RecordingHost>(app.clock());
+    RecordingHost& recording = *owned;
+    app.setHost(std::move(owned));
+    recording.setAnswer("HasCameraaPremission", true);
+
+    EXPECT_TRUE(HostBridge::present());
+    HostBridge::call("ShowRewardVide0", "unlockJigsaw");
+    HostBridge::call("Rate");
+    EXPECT_TRUE(HostBridge::ask("HasCameraaPremission"));
+    EXPECT_FALSE(HostBridge::ask("SomethingElse"));
+    ASSERT_EQ(recording.calls().size(), 4u);
+    EXPECT_EQ(recording.calls()[0].method, "ShowRewardVide0");
+    EXPECT_EQ(recording.calls()[0].text, "unlockJigsaw");
+    EXPECT_EQ(recording.calls()[1].text, "");
+}
+
+TEST(HostBridgeTest, TheCallsGoToTheCurrentApp) {
+    rt::App outer;
+    std::vector<std::string> outerHeard;
+    listen(outer, outerHeard);
+    {
+        rt::App inner;
+        std::vector<std::string> innerHeard;
+        listen(inner, innerHeard);
+        HostBridge::call("More");
+        EXPECT_THAT(innerHeard, ElementsAre("More|"));
+    }
+    HostBridge::call("Share");
+    EXPECT_THAT(outerHeard, ElementsAre("Share|"));
+}
+
+}  // namespace
+}  // namespace host
