@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/atlas_holder.h"
 #include "content/gallery_art.h"
 #include "content/palette.h"
 #include "runtime/app.h"
@@ -19,12 +20,6 @@ namespace content {
 namespace {
 
 using namespace rt;
-
-// Keeps the gallery's atlas alive as long as the scene shows it.
-class AtlasHolder : public Component {
-public:
-    std::unique_ptr<SpriteAtlas> atlas;
-};
 
 // Plays its clip when tapped, with a little squash so the tap is seen.
 class SoundPad : public Component {
