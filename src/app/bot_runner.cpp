@@ -9,7 +9,7 @@
 #include "app/bot_script.h"
 #include "app/harness.h"
 #include "app/startup.h"
-#include "app/trace_writer.h"
+#include "app/app_trace.h"
 #include "runtime/log.h"
 #include "runtime/prefs_store.h"
 
@@ -38,7 +38,8 @@ bool prefMatches(const rt::PrefsStore& prefs, const std::string& key, const std:
 
 class ScriptRun {
 public:
-    ScriptRun(Harness& harness, uint64_t frameLimit) : h_(harness), frameLimit_(frameLimit) {}
+    ScriptRun(Harness& harness, uint64_t frameLimit, const Screenshot& screenshot)
+        : h_(harness), frameLimit_(frameLimit), screenshot_(screenshot) {}
 
     bool outOfTime() const { return h_.app().clock().frameCount() >= frameLimit_; }
 
@@ -87,7 +88,8 @@ public:
             const bool found = w.size() > 1 ? h_.called(w[0], w[1]) : h_.called(w[0]);
             if (!found) return "no host call " + w[0] + (w.size() > 1 ? " with '" + w[1] + "'" : std::string()) + " was made";
         } else if (c.verb == "screenshot") {
-            rt::logDebug("screenshot ", w[0], ": nothing is drawn headless");
+            if (screenshot_) screenshot_(w[0]);
+            else rt::logDebug("screenshot ", w[0], ": nothing is drawn headless");
         }
         return {};
     }
@@ -99,6 +101,7 @@ private:
 
     Harness& h_;
     uint64_t frameLimit_;
+    const Screenshot& screenshot_;
 };
 
 std::optional<std::string> readFile(const std::string& path) {
@@ -111,70 +114,25 @@ std::optional<std::string> readFile(const std::string& path) {
 
 }  // namespace
 
-int runHeadless(const CommandLine& cl) {
-    TraceWriter trace;
-    if (!cl.trace.empty() && !trace.open(cl.trace)) return exit_code::malformed;
-
-    std::vector<BotCommand> commands;
-    if (!cl.script.empty()) {
-        const auto text = readFile(cl.script);
-        if (!text) {
-            std::cerr << "cannot read the script '" << cl.script << "'\n";
-            return exit_code::malformed;
-        }
-        auto parsed = parseBotScript(*text);
-        if (auto* error = std::get_if<BotScriptError>(&parsed)) {
-            std::cerr << cl.script << ":" << error->line << ": " << error->message << "\n";
-            return exit_code::malformed;
-        }
-        commands = std::move(std::get<std::vector<BotCommand>>(parsed));
+std::optional<std::vector<BotCommand>> loadBotScript(const std::string& path) {
+    const auto text = readFile(path);
+    if (!text) {
+        std::cerr << "cannot read the script '" << path << "'\n";
+        return std::nullopt;
     }
-
-    auto made = makeApp(cl, /*headless=*/true);
-    if (!made.app) {
-        std::cerr << made.error << "\n";
-        return exit_code::malformed;
+    auto parsed = parseBotScript(*text);
+    if (auto* error = std::get_if<BotScriptError>(&parsed)) {
+        std::cerr << path << ":" << error->line << ": " << error->message << "\n";
+        return std::nullopt;
     }
-    rt::App& app = *made.app;
-    const auto now = [&app] { return std::pair{app.clock().time(), app.clock().frameCount()}; };
+    return std::move(std::get<std::vector<BotCommand>>(parsed));
+}
 
-    int logSink = -1;
-    if (trace.isOpen()) {
-        auto& l = app.listeners();
-        l.sceneActivated.push_back([&](const std::string& name) {
-            auto [t, f] = now();
-            trace.write(t, f, "scene", {{"name", jsonQuoted(name)}});
-        });
-        l.hostCall.push_back([&](std::string_view method, std::string_view text) {
-            auto [t, f] = now();
-            trace.write(t, f, "call", {{"method", jsonQuoted(method)}, {"text", jsonQuoted(text)}});
-        });
-        l.hostCallback.push_back([&](const rt::HostCallback& cb) {
-            auto [t, f] = now();
-            trace.write(t, f, "callback", {{"object", jsonQuoted(cb.object)}, {"method", jsonQuoted(cb.method)},
-                                           {"text", jsonQuoted(cb.text)}});
-        });
-        app.prefs().setFlushListener([&](std::string_view key, std::string_view value) {
-            auto [t, f] = now();
-            trace.write(t, f, "pref", {{"key", jsonQuoted(key)}, {"value", jsonQuoted(value)}});
-        });
-        logSink = rt::addLogSink([&](rt::LogLevel level, std::string_view text) {
-            auto [t, f] = now();
-            trace.write(t, f, "log", {{"level", jsonQuoted(rt::logLevelName(level))}, {"text", jsonQuoted(text)}});
-        });
-    }
-    struct SinkGuard {
-        int id;
-        ~SinkGuard() {
-            if (id >= 0) rt::removeLogSink(id);
-        }
-    } guard{logSink};
-
-    if (!startFirstScene(app, cl.scene)) return exit_code::malformed;
-
-    Harness harness(app);
-    const double limit = cl.seconds.value_or(commands.empty() ? 10.0 : 1e9);
-    ScriptRun run(harness, static_cast<uint64_t>(std::llround(std::min(limit, 1e9) * 60)));
+int runBotScript(Harness& harness, const std::vector<BotCommand>& commands, std::optional<double> seconds,
+                 const Screenshot& screenshot) {
+    rt::App& app = harness.app();
+    const double limit = seconds.value_or(commands.empty() ? 10.0 : 1e9);
+    ScriptRun run(harness, static_cast<uint64_t>(std::llround(std::min(limit, 1e9) * 60)), screenshot);
     if (commands.empty()) {
         while (!run.outOfTime() && !app.quitRequested()) harness.frames(1);
         return exit_code::ok;
@@ -188,6 +146,26 @@ int runHeadless(const CommandLine& cl) {
         }
     }
     return exit_code::ok;
+}
+
+int runHeadless(const CommandLine& cl) {
+    std::vector<BotCommand> commands;
+    if (!cl.script.empty()) {
+        auto loaded = loadBotScript(cl.script);
+        if (!loaded) return exit_code::malformed;
+        commands = std::move(*loaded);
+    }
+    auto made = makeApp(cl, /*headless=*/true);
+    if (!made.app) {
+        std::cerr << made.error << "\n";
+        return exit_code::malformed;
+    }
+    AppTrace trace;  // after the App, so it stops listening before the App goes
+    if (!cl.trace.empty() && !trace.open(cl.trace)) return exit_code::malformed;
+    trace.attach(*made.app);
+    if (!startFirstScene(*made.app, cl.scene)) return exit_code::malformed;
+    Harness harness(*made.app);
+    return runBotScript(harness, commands, cl.seconds, {});
 }
 
 }  // namespace app

@@ -20,7 +20,10 @@ Harness::Harness(rt::App& app) : app_(app) {
 }
 
 void Harness::frames(int count) {
-    for (int i = 0; i < count && !app_.quitRequested(); ++i) app_.step(frameSeconds);
+    for (int i = 0; i < count && !app_.quitRequested(); ++i) {
+        if (beforeFrame_) beforeFrame_();
+        app_.step(frameSeconds);
+    }
 }
 
 void Harness::advance(double seconds) { frames(static_cast<int>(std::lround(seconds / frameSeconds))); }

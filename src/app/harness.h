@@ -2,6 +2,7 @@
 // Drives a headless App as a player would, at a fixed 60 frames a second of game time: presses,
 // taps and drags at screen points or on named objects, the back key, host answers. The tests and
 // the headless bot both use it.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
     rt::App& app() { return app_; }
 
     void frames(int count);
+    // Runs before every frame the harness steps (the drawing bot pumps its window here).
+    void setBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
     // Whole frames covering `seconds` of game time (at time scale 1).
     void advance(double seconds);
 
@@ -52,6 +55,7 @@ public:
 private:
     rt::App& app_;
     std::vector<HostCallRecord> hostCalls_;
+    std::function<void()> beforeFrame_;
 };
 
 }  // namespace app

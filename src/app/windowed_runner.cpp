@@ -4,7 +4,9 @@
 
 #include <iostream>
 
+#include "app/app_trace.h"
 #include "app/bot_runner.h"
+#include "app/harness.h"
 #include "app/startup.h"
 #include "platform/gl/gl_render_device.h"
 #include "platform/sdl/sdl_window.h"
@@ -57,6 +59,8 @@ void feedInput(const SDL_Event& e, rt::SdlWindow& window, rt::App& app) {
 }  // namespace
 
 int runWindowed(const CommandLine& cl) {
+    std::optional<std::vector<BotCommand>> script;
+    if (!cl.script.empty() && !(script = loadBotScript(cl.script))) return exit_code::malformed;
     auto made = makeApp(cl, /*headless=*/false);
     if (!made.app) {
         std::cerr << made.error << "\n";
@@ -81,6 +85,9 @@ int runWindowed(const CommandLine& cl) {
         return 1;
     }
     app.setGraphics(device.get());
+    AppTrace trace;
+    if (!cl.trace.empty() && !trace.open(cl.trace)) return exit_code::malformed;
+    trace.attach(app);
     rt::SceneRenderer sceneRenderer;
     bool screenshotDue = false;
     app.setRenderer([&] {
@@ -99,20 +106,44 @@ int runWindowed(const CommandLine& cl) {
         app.setGraphics(nullptr);
         return exit_code::malformed;
     }
-
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!app.quitRequested()) {
+    auto pumpEvents = [&] {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) app.quit();
             if (window->handleEvent(e)) continue;
-            feedInput(e, *window, app);
+            if (!script) feedInput(e, *window, app);  // a script plays alone
         }
         // The window follows the scene's orientation; the screen is the game's picture in pixels.
         if (window->orientation() != app.screen().orientation()) window->setOrientation(app.screen().orientation());
         const rt::Rect viewport = window->gameViewport();
         app.screen().setSize(static_cast<int>(viewport.width), static_cast<int>(viewport.height));
+    };
+    auto savePicture = [&](const std::string& path) {
+        if (auto picture = device->takeFrameCapture()) {
+            if (rt::savePng(*picture, path)) rt::logInfo("screenshot saved to ", path);
+            else rt::logError("the screenshot could not be saved to ", path);
+        }
+    };
+
+    if (script) {
+        // The bot, drawing every frame: game time still runs at a fixed 60 frames a second.
+        Harness harness(app);
+        harness.setBeforeFrame(pumpEvents);
+        const int code = runBotScript(harness, *script, cl.seconds, [&](const std::string& path) {
+            screenshotDue = true;
+            harness.frames(1);
+            screenshotDue = false;
+            savePicture(path);
+        });
+        trace.stop();
+        made.app.reset();
+        return code;
+    }
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!app.quitRequested()) {
+        pumpEvents();
 
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = static_cast<double>(now - last) / ticksPerSecond;
@@ -120,14 +151,12 @@ int runWindowed(const CommandLine& cl) {
         screenshotDue = !cl.screenshot.empty() && app.clock().time() + dt >= cl.screenshotAt;
         app.step(dt);
         if (screenshotDue) {
-            if (auto picture = device->takeFrameCapture()) {
-                if (rt::savePng(*picture, cl.screenshot)) rt::logInfo("screenshot saved to ", cl.screenshot);
-                else rt::logError("the screenshot could not be saved to ", cl.screenshot);
-            }
+            savePicture(cl.screenshot);
             app.quit();
         }
     }
     app.prefs().flush();
+    trace.stop();
     made.app.reset();  // the scene goes before the device that drew it
     return exit_code::ok;
 }

@@ -82,9 +82,6 @@ Image tunnel() {
     }
     c.fillCircle(centre, 260, Paint::radial(centre, 260, {{0, yellow.withAlpha(0.9f)}, {0.25f, orange.withAlpha(0.5f)},
                                                           {1, night.withAlpha(0)}}));
-    // The floor of the tunnel.
-    const Vec2 floor[] = {{0, h}, {w, h}, {centre.x + 90, centre.y + 30}, {centre.x - 90, centre.y + 30}};
-    c.fillPolygon(floor, Paint::linear({0, centre.y}, {0, h}, Color::hex(0x2a3042), Color::hex(0x151823)));
     return image;
 }
 
