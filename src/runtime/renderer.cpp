@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "runtime/camera.h"
+#include "runtime/render_queue.h"
 #include "runtime/scene.h"
 
 namespace rt {
 
 void Renderer::awake() { scene().registry<Renderer>().push_back(this); }
 void Renderer::onDestroy() { std::erase(scene().registry<Renderer>(), this); }
+
+void Renderer::enqueue(RenderQueue& queue, const Camera& camera) const { collect(queue.sprites(), camera); }
+void Renderer::collect(SpriteBatch&, const Camera&) const {}
 
 bool Renderer::isVisibleFrom(const Camera& camera) const {
     // The eight corners in the camera's viewport space; visible unless all lie on one outer side.

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "runtime/app.h"
 #include "runtime/camera.h"
 #include "runtime/render_device.h"
 #include "runtime/renderer.h"
 #include "runtime/scene.h"
+#include "runtime/ui_canvas.h"
 
 namespace rt {
 
@@ -13,7 +15,10 @@ void SceneRenderer::render(Scene& scene, RenderDevice& device, Rect gameViewport
     cameras_.clear();
     for (Camera* c : scene.registry<Camera>())
         if (c->isActiveAndEnabled()) cameras_.push_back(c);
-    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable without stable_sort's scratch buffer (a heap allocation every frame),
+    // and there are only ever a few cameras.
+    for (size_t i = 1; i < cameras_.size(); ++i)
+        for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j) std::swap(cameras_[j - 1], cameras_[j]);
 
     if (cameras_.empty()) {
         PassDesc pass;
@@ -21,6 +26,7 @@ void SceneRenderer::render(Scene& scene, RenderDevice& device, Rect gameViewport
         pass.clearColor = Color::black();
         device.beginPass(pass);
         device.endPass();
+        renderCanvases(scene, device, gameViewport);
         return;
     }
     const auto& renderers = scene.registry<Renderer>();
@@ -31,17 +37,32 @@ void SceneRenderer::render(Scene& scene, RenderDevice& device, Rect gameViewport
                          camera->viewport.width * gameViewport.width, camera->viewport.height * gameViewport.height};
         if (camera->clearColor) pass.clearColor = camera->backgroundColor;
         pass.viewProjection = camera->viewProjection();
-        batch_.clear();
+        queue_.clear();
         for (const Renderer* r : renderers) {
             if (!r->isActiveAndEnabled()) continue;
             if (!(camera->cullingMask & (1u << (r->gameObject().layer() & 31)))) continue;
             if (!r->isVisibleFrom(*camera)) continue;
-            r->collect(batch_, *camera);
+            r->enqueue(queue_, *camera);
         }
         device.beginPass(pass);
-        batch_.submit(device);
+        queue_.submit(device);
         device.endPass();
     }
+    renderCanvases(scene, device, gameViewport);
+}
+
+void SceneRenderer::renderCanvases(Scene& scene, RenderDevice& device, Rect gameViewport) {
+    ui_.clear();
+    UiCanvas::collectAll(scene, ui_);
+    if (ui_.empty()) return;
+    PassDesc pass;
+    pass.viewport = gameViewport;
+    pass.clearDepth = false;
+    const Screen& screen = scene.app().screen();
+    pass.viewProjection = UiCanvas::screenProjection(screen.width(), screen.height());
+    device.beginPass(pass);
+    ui_.submit(device);
+    device.endPass();
 }
 
 }  // namespace rt

@@ -1,11 +1,14 @@
 #pragma once
 // Draws a scene: every active, enabled camera from the lowest depth up, each into its viewport
-// of the game's picture, with the renderers on the layers it draws that it can see, in sorting
-// order and then back to front. With no camera the picture is cleared to black.
+// of the game's picture, with the renderers on the layers it draws that it can see: opaque meshes
+// first, then the rest in sorting order and back to front (see render_queue.h). With no camera
+// the picture is cleared to black. The UI canvases come last, over every camera, in one pass in
+// screen pixels.
 #include <vector>
 
 #include "runtime/math.h"
-#include "runtime/sprite_batch.h"
+#include "runtime/render_queue.h"
+#include "runtime/ui_mesh.h"
 
 namespace rt {
 
@@ -20,7 +23,10 @@ public:
     void render(Scene& scene, RenderDevice& device, Rect gameViewport);
 
 private:
-    SpriteBatch batch_;
+    void renderCanvases(Scene& scene, RenderDevice& device, Rect gameViewport);
+
+    RenderQueue queue_;
+    UiMesh ui_;
     std::vector<Camera*> cameras_;
 };
 

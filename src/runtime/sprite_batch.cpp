@@ -15,6 +15,7 @@ bool sameRun(const SpriteQuad& a, const SpriteQuad& b) {
 
 void SpriteBatch::clear() {
     quads_.clear();
+    keys_.clear();  // drawSorted after clear() draws nothing rather than stale sprites
 }
 
 void SpriteBatch::add(const SpriteQuad& quad) {
@@ -65,7 +66,15 @@ void SpriteBatch::ensureQuadIndices(size_t quadCount) {
 }
 
 void SpriteBatch::submit(RenderDevice& device) {
-    if (quads_.empty()) return;
+    sort();
+    drawSorted(device, 0, quads_.size());
+}
+
+void SpriteBatch::sort() {
+    if (quads_.empty()) {
+        keys_.clear();
+        return;
+    }
     sortKeys();
     ensureQuadIndices(quads_.size());
     vertices_.resize(quads_.size() * 4);
@@ -80,12 +89,15 @@ void SpriteBatch::submit(RenderDevice& device) {
         v[2] = {q.corners[2], {u1, v1}, color};
         v[3] = {q.corners[3], {u0, v1}, color};
     }
+}
 
-    size_t runStart = 0;
-    while (runStart < keys_.size()) {
-        const SpriteQuad& first = quads_[keys_[runStart].index];
+void SpriteBatch::drawSorted(RenderDevice& device, size_t first, size_t last, bool depthTest) {
+    last = std::min(last, keys_.size());
+    size_t runStart = first;
+    while (runStart < last) {
+        const SpriteQuad& head = quads_[keys_[runStart].index];
         size_t runEnd = runStart + 1;
-        while (runEnd < keys_.size() && sameRun(first, quads_[keys_[runEnd].index])) ++runEnd;
+        while (runEnd < last && sameRun(head, quads_[keys_[runEnd].index])) ++runEnd;
 
         const size_t quadCount = runEnd - runStart;
         DrawItem item;
@@ -93,8 +105,9 @@ void SpriteBatch::submit(RenderDevice& device) {
         item.vertexCount = static_cast<uint32_t>(quadCount * 4);
         item.indices32 = quadIndices_.data();
         item.indexCount = static_cast<uint32_t>(quadCount * 6);
-        item.texture = first.texture;
-        item.blend = first.blend;
+        item.texture = head.texture;
+        item.blend = head.blend;
+        item.depthTest = depthTest;
         device.draw(item);
         runStart = runEnd;
     }

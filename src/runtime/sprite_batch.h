@@ -47,13 +47,23 @@ public:
     size_t size() const { return quads_.size(); }
     bool empty() const { return quads_.empty(); }
 
-private:
+    // --- for a caller that draws other things between the sprites (RenderQueue) ---------------
+    // submit() is sort() then drawSorted(device, 0, size()).
     struct SortKey {
         int sortingOrder;
         float depth;
-        uint32_t index;
+        uint32_t index;  // the order it was added in
     };
+    // Puts the sprites in drawing order and builds their vertices. Adding afterwards needs another
+    // sort() before drawing.
+    void sort();
+    // The sprite at `position` (0 .. size()-1) of the drawing order; after sort().
+    const SortKey& sortedKey(size_t position) const { return keys_[position]; }
+    // Draws positions [first, last) of the drawing order, after sort(). With depthTest the sprites
+    // hide behind what wrote depth earlier in the pass (they never write depth themselves).
+    void drawSorted(RenderDevice& device, size_t first, size_t last, bool depthTest = false);
 
+private:
     void sortKeys();
     void ensureQuadIndices(size_t quadCount);
 
