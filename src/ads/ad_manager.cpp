@@ -4,6 +4,7 @@
 
 #include "host/host_bridge.h"
 #include "runtime/app.h"
+#include "runtime/singleton.h"
 
 namespace ads {
 namespace {
@@ -29,19 +30,14 @@ void AdManager::awake() {
     // Bound in a doomed copy too: until the end of the frame it may be the object the host's
     // answers reach by name, and they must not be lost.
     bindOperations();
-    if (s.Instance && s.Instance != this) {
-        // The manager of an earlier scene is already here: this copy must not poll or survive.
-        scene().destroy(gameObject());
-        return;
-    }
-    s.Instance = this;
+    // A copy from a later scene must not poll or survive.
+    if (!rt::claimInstance(*this, s.Instance)) return;
     scene().dontDestroyOnLoad(gameObject());
     startSequence(videoPoll(), "videoPoll");
 }
 
 void AdManager::onDestroy() {
-    Statics& s = statics(app());
-    if (s.Instance == this) s.Instance = nullptr;
+    rt::releaseInstance(*this, statics(app()).Instance);
 }
 
 void AdManager::bindOperations() {

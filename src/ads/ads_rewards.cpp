@@ -5,6 +5,7 @@
 #include "ads/ad_manager.h"
 #include "host/host_bridge.h"
 #include "runtime/app.h"
+#include "runtime/singleton.h"
 
 namespace ads {
 namespace {
@@ -29,18 +30,14 @@ void adsRewards::awake() {
     // Bound in a doomed copy too: its callbacks only touch class-wide flags, so answers that
     // reach it in its last frame still count.
     bindOperations();
-    if (s.Instance && s.Instance != this) {
-        scene().destroy(gameObject());
-        return;
-    }
-    s.Instance = this;
+    // A copy from a later scene must not poll or survive.
+    if (!rt::claimInstance(*this, s.Instance)) return;
     scene().dontDestroyOnLoad(gameObject());
     startSequence(videoPoll(), "videoPoll");
 }
 
 void adsRewards::onDestroy() {
-    Statics& s = statics(app());
-    if (s.Instance == this) s.Instance = nullptr;
+    rt::releaseInstance(*this, statics(app()).Instance);
 }
 
 void adsRewards::bindOperations() {
