@@ -149,6 +149,9 @@ int runBotScript(Harness& harness, const std::vector<BotCommand>& commands, std:
 }
 
 int runHeadless(const CommandLine& cl) {
+    // The trace file exists from the start, so even a refused script leaves one behind.
+    AppTrace trace;
+    if (!cl.trace.empty() && !trace.open(cl.trace)) return exit_code::malformed;
     std::vector<BotCommand> commands;
     if (!cl.script.empty()) {
         auto loaded = loadBotScript(cl.script);
@@ -160,9 +163,12 @@ int runHeadless(const CommandLine& cl) {
         std::cerr << made.error << "\n";
         return exit_code::malformed;
     }
-    AppTrace trace;  // after the App, so it stops listening before the App goes
-    if (!cl.trace.empty() && !trace.open(cl.trace)) return exit_code::malformed;
     trace.attach(*made.app);
+    // The trace stops listening before the App goes.
+    struct StopTrace {
+        AppTrace& trace;
+        ~StopTrace() { trace.stop(); }
+    } stopTrace{trace};
     if (!startFirstScene(*made.app, cl.scene)) return exit_code::malformed;
     Harness harness(*made.app);
     return runBotScript(harness, commands, cl.seconds, {});

@@ -21,6 +21,7 @@ const char* usageText() {
     return "usage: blaster-arcade [options]\n"
            "  --scene NAME          start in this scene (default: the loading scene)\n"
            "  --host KIND           none | record | auto | desktop (default: desktop in a window, none headless)\n"
+           "  --no-fill             the auto and desktop hosts have no rewarded videos to offer\n"
            "  --data-dir DIR        where the saved settings live (default: $XDG_DATA_HOME/blaster-arcade)\n"
            "  --seed N              seed of the random numbers\n"
            "  --size WxH            screen size in pixels\n"
@@ -37,6 +38,10 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
         const std::string& a = args[i];
         if (a == "--headless") {
             cl.headless = true;
+            continue;
+        }
+        if (a == "--no-fill") {
+            cl.noFill = true;
             continue;
         }
         if (a == "--help" || a == "-h") {

@@ -2,7 +2,7 @@
 // The game's command line.
 //
 //   blaster-arcade [--scene NAME] [--host none|record|auto|desktop] [--data-dir DIR] [--seed N]
-//                  [--size WxH] [--screenshot FILE.png --at SECONDS]
+//                  [--size WxH] [--no-fill] [--screenshot FILE.png --at SECONDS]
 //   blaster-arcade --headless [--scene NAME] [--script FILE] [--trace FILE] [--seconds S] ...
 #include <optional>
 #include <string>
@@ -21,6 +21,7 @@ struct CommandLine {
     uint64_t seed = 1;
     std::string dataDir;       // empty: the default data folder
     std::string host;          // empty: desktop in a window, none headless
+    bool noFill = false;       // the phone hosts (auto, desktop) have no rewarded videos to show
     int width = 0, height = 0; // 0: the default for the orientation
     std::string screenshot;
     double screenshotAt = 1.0; // seconds of game time

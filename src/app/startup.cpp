@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "host/auto_host.h"
+#include "host/desktop_host.h"
 #include "host/no_host.h"
 #include "host/recording_host.h"
 #include "platform/audio_factory.h"
@@ -17,8 +18,7 @@ constexpr int landscapeHeight = 720;  // pixels
 
 MadeApp makeApp(const CommandLine& cl, bool headless) {
     const std::string hostKind = cl.host.empty() ? (headless ? "none" : "desktop") : cl.host;
-    if (hostKind == "desktop" && cl.host == "desktop")
-        return {nullptr, "the desktop host is not available in this build yet"};
+    const std::string dataFolder = cl.dataDir.empty() ? rt::defaultDataFolder() : cl.dataDir;
 
     rt::AppOptions options;
     options.headless = headless;
@@ -26,11 +26,27 @@ MadeApp makeApp(const CommandLine& cl, bool headless) {
     options.screenHeight = cl.height > 0 ? cl.height : landscapeHeight;
     options.seed = cl.seed;
     options.audio = rt::createAudioDevice(headless);
-    options.prefs = rt::openPrefsStore(cl.dataDir.empty() ? rt::defaultDataFolder() : cl.dataDir);
+    options.prefs = rt::openPrefsStore(dataFolder);
     auto app = std::make_unique<rt::App>(std::move(options));
-    if (hostKind == "record") app->setHost(std::make_unique<host::RecordingHost>(app->clock()));
-    else if (hostKind == "auto") app->setHost(std::make_unique<host::AutoHost>());
-    else app->setHost(std::make_unique<host::NoHost>());
+    host::AnswerSettings answers;
+    answers.noFill = cl.noFill;
+    if (hostKind == "record") {
+        app->setHost(std::make_unique<host::RecordingHost>(app->clock()));
+    } else if (hostKind == "auto") {
+        app->setHost(std::make_unique<host::AutoHost>(answers));
+    } else if (hostKind == "desktop") {
+        host::DesktopHostOptions desktop;
+        desktop.dataFolder = dataFolder;
+        // Headless, or with a script that plays alone, nobody closes the cards: they end on their own.
+        desktop.attended = !headless && cl.script.empty();
+        desktop.answers = answers;
+        if (headless) desktop.system = host::SystemActions::loggedOnly();
+        rt::App* quitting = app.get();  // the host lives inside the app, so never outlives it
+        desktop.quit = [quitting] { quitting->quit(); };
+        app->setHost(std::make_unique<host::DesktopHost>(std::move(desktop)));
+    } else {
+        app->setHost(std::make_unique<host::NoHost>());
+    }
     return {std::move(app), {}};
 }
 

@@ -8,6 +8,7 @@
 #include "app/bot_runner.h"
 #include "app/harness.h"
 #include "app/startup.h"
+#include "host/overlay.h"
 #include "platform/gl/gl_render_device.h"
 #include "platform/sdl/sdl_window.h"
 #include "runtime/image.h"
@@ -19,8 +20,9 @@ namespace {
 
 constexpr int mousePointer = 0;  // the mouse is pointer 0; fingers count from 1
 
-// Feeds one SDL event to the game's input; window points become screen pixels (origin bottom left).
-void feedInput(const SDL_Event& e, rt::SdlWindow& window, rt::App& app) {
+// Feeds one SDL event to the host's overlay and, unless the overlay takes it, to the game's input;
+// window points become screen pixels (origin bottom left).
+void feedInput(const SDL_Event& e, rt::SdlWindow& window, rt::App& app, host::Overlay* overlay) {
     auto toScreen = [&](float wx, float wy) {
         const rt::Vec2 vp = window.windowPointToViewport({wx, wy});
         return rt::Vec2(vp.x * app.screen().width(), vp.y * app.screen().height());
@@ -31,26 +33,36 @@ void feedInput(const SDL_Event& e, rt::SdlWindow& window, rt::App& app) {
         return toScreen(f.x * w, f.y * h);
     };
     rt::Input& input = app.input();
+    auto down = [&](int id, rt::Vec2 p) {
+        if (!overlay || !overlay->pointerDown(id, p)) input.pointerDown(id, p);
+    };
+    auto move = [&](int id, rt::Vec2 p) {
+        if (!overlay || !overlay->pointerMove(id, p)) input.pointerMove(id, p);
+    };
+    auto up = [&](int id, rt::Vec2 p) {
+        if (!overlay || !overlay->pointerUp(id, p)) input.pointerUp(id, p);
+    };
+    auto finger = [](const SDL_TouchFingerEvent& f) { return 1 + static_cast<int>(f.fingerId); };
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                input.pointerDown(mousePointer, toScreen(e.button.x, e.button.y));
+                down(mousePointer, toScreen(e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                input.pointerUp(mousePointer, toScreen(e.button.x, e.button.y));
+                up(mousePointer, toScreen(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) input.pointerMove(mousePointer, toScreen(e.motion.x, e.motion.y));
+            if (e.motion.which != SDL_TOUCH_MOUSEID) move(mousePointer, toScreen(e.motion.x, e.motion.y));
             break;
-        case SDL_FINGERDOWN: input.pointerDown(1 + static_cast<int>(e.tfinger.fingerId), fingerToScreen(e.tfinger)); break;
-        case SDL_FINGERMOTION: input.pointerMove(1 + static_cast<int>(e.tfinger.fingerId), fingerToScreen(e.tfinger)); break;
-        case SDL_FINGERUP: input.pointerUp(1 + static_cast<int>(e.tfinger.fingerId), fingerToScreen(e.tfinger)); break;
+        case SDL_FINGERDOWN: down(finger(e.tfinger), fingerToScreen(e.tfinger)); break;
+        case SDL_FINGERMOTION: move(finger(e.tfinger), fingerToScreen(e.tfinger)); break;
+        case SDL_FINGERUP: up(finger(e.tfinger), fingerToScreen(e.tfinger)); break;
         case SDL_KEYDOWN:
             if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
                                   e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ||
                                   e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
-                input.backKey();
+                if (!overlay || !overlay->backKey()) input.backKey();
             break;
         default: break;
     }
@@ -90,14 +102,26 @@ int runWindowed(const CommandLine& cl) {
     trace.attach(app);
     rt::SceneRenderer sceneRenderer;
     bool screenshotDue = false;
+    // The host's overlay (the simulated phone), when the host has one; asked for each frame since
+    // the host may be replaced.
+    auto overlay = [&app] { return dynamic_cast<host::Overlay*>(app.host()); };
     app.setRenderer([&] {
-        const rt::Rect viewport = window->gameViewport();
+        rt::Rect viewport = window->gameViewport();
+        host::Overlay* phone = overlay();
+        if (phone) {
+            // The phone jolts: the whole picture, overlay included, moves by a few pixels.
+            const rt::Vec2 jolt = phone->jolt();
+            viewport.x += jolt.x;
+            viewport.y += jolt.y;
+        }
         device->beginFrame(window->drawableWidth(), window->drawableHeight(), viewport);
         rt::PassDesc bars;  // black where the letterbox leaves the drawable empty
         bars.clearColor = rt::Color::black();
         device->beginPass(bars);
         device->endPass();
         sceneRenderer.render(app.scene(), *device, viewport);
+        device->applyEffects();  // the game's colour effects stop here: the phone's cards are not tinted
+        if (phone) phone->draw(*device, viewport);
         if (screenshotDue) device->requestFrameCapture();
         device->endFrame();
     });
@@ -111,7 +135,7 @@ int runWindowed(const CommandLine& cl) {
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) app.quit();
             if (window->handleEvent(e)) continue;
-            if (!script) feedInput(e, *window, app);  // a script plays alone
+            if (!script) feedInput(e, *window, app, overlay());  // a script plays alone
         }
         // The window follows the scene's orientation; the screen is the game's picture in pixels.
         if (window->orientation() != app.screen().orientation()) window->setOrientation(app.screen().orientation());

@@ -6,6 +6,8 @@
 // Both calls go to the current App (rt::App::current()). Its listeners hear every call, with or
 // without a host, so tests and the bot's trace see what the game asked for; the host itself hears
 // it only when one is present. Without a current App nothing happens. Main thread only.
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace host {
@@ -16,6 +18,9 @@ public:
 
     // Fire and forget.
     static void call(std::string_view method, std::string_view text = "");
+    // Fire and forget, with bytes the host needs besides the text (the PNG a picture is saved
+    // from); they are only read during the call.
+    static void callWithData(std::string_view method, std::string_view text, std::span<const uint8_t> bytes);
     // A question the host answers at once ("HasCameraaPremission"); false without a host.
     static bool ask(std::string_view method);
     // Whether a host is there at all (false "in the editor" and in a plain desktop build).

@@ -43,6 +43,7 @@ App::App(AppOptions options)
 
 App::~App() {
     scene_.reset();  // components first: they reach the services below as they go
+    shared_.clear();  // then class-wide state, which may hold textures of the graphics device
     physics2d_.reset();
     if (currentApp == this) currentApp = previous_;
 }
@@ -54,6 +55,11 @@ bool App::hostPresent() const { return host_ && host_->present(); }
 void App::callHost(std::string_view method, std::string_view text) {
     for (auto& listener : listeners_.hostCall) listener(method, text);
     if (hostPresent()) host_->call(method, text);
+}
+
+void App::callHostWithData(std::string_view method, std::string_view text, std::span<const uint8_t> bytes) {
+    for (auto& listener : listeners_.hostCall) listener(method, text);
+    if (hostPresent()) host_->callWithData(method, text, bytes);
 }
 
 bool App::askHost(std::string_view method) {

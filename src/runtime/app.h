@@ -11,6 +11,7 @@
 // One App at a time is current (App::current()); class-wide game functions reach it there.
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,8 @@ public:
     bool hostPresent() const;
     // Fire and forget; does nothing without a host (but is still heard by the listeners).
     void callHost(std::string_view method, std::string_view text = "");
+    // The same with bytes for the host (borrowed for the call); the listeners hear method and text.
+    void callHostWithData(std::string_view method, std::string_view text, std::span<const uint8_t> bytes);
     bool askHost(std::string_view method);
     // Delivered at the start of the next frame to the active object of that name.
     void postHostCallback(HostCallback callback);

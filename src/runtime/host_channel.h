@@ -2,6 +2,8 @@
 // The door to the host: the phone activity that shows ads, vibrates, flashes, shares. The game
 // calls a method by name with one text; the host answers later with (object name, method, text),
 // which the App delivers between frames to the named object of the current scene.
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,12 @@ public:
     // False for "no host" (a desktop build without the phone, "in the editor").
     virtual bool present() const = 0;
     virtual void call(std::string_view method, std::string_view text) = 0;
+    // A call that carries bytes besides its text (the PNG of "createDirectoryAndSaveFile"). The
+    // bytes are only borrowed for the call. Hosts that have no use for them hear a plain call.
+    virtual void callWithData(std::string_view method, std::string_view text, std::span<const uint8_t> bytes) {
+        (void)bytes;
+        call(method, text);
+    }
     // Calls that answer at once with a yes or no ("HasCameraaPremission").
     virtual bool ask(std::string_view method) = 0;
     // Once a frame, with real seconds: lets the host answer after its own delays. Answers go to

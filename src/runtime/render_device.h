@@ -158,7 +158,11 @@ public:
     // indices reach past its vertices is dropped with a log line.
     virtual void draw(const DrawItem& item) = 0;
     virtual void endPass() = 0;
-    // Runs the enabled image effects over the screen, then presents.
+    // Runs the enabled image effects over what the frame drew so far. Passes after it draw over
+    // the finished picture, untouched by the effects (the host's overlay). Once a frame; endFrame
+    // runs the effects itself when this was not called.
+    virtual void applyEffects() = 0;
+    // Runs the enabled image effects over the screen (unless applyEffects did), then presents.
     virtual void endFrame() = 0;
 
     // Counts of the last finished frame.

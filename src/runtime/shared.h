@@ -16,6 +16,9 @@ public:
         return static_cast<Holder<T>*>(slot.get())->value;
     }
 
+    // Drops every struct (the App does this before its services go: some hold their resources).
+    void clear() { states_.clear(); }
+
 private:
     struct HolderBase {
         virtual ~HolderBase() = default;

@@ -29,6 +29,14 @@ TEST(CommandLine, ReadsTheBotsOptions) {
     EXPECT_EQ(cl.height, 1280);
 }
 
+TEST(CommandLine, NoFillIsAFlagOfItsOwn) {
+    EXPECT_FALSE(parsed({}).noFill);
+    const auto cl = parsed({"--no-fill", "--host", "desktop"});
+    EXPECT_TRUE(cl.noFill);
+    EXPECT_EQ(cl.host, "desktop");
+    EXPECT_TRUE(std::holds_alternative<std::string>(app::parseCommandLine({"--no-fill=yes"})));
+}
+
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> cases = {
         {"--fly"},          {"--scene"},          {"--host", "phone"}, {"--seconds", "-1"},

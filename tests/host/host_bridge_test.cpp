@@ -78,5 +78,54 @@ TEST(HostBridgeTest, TheCallsGoToTheCurrentApp) {
     EXPECT_THAT(outerHeard, ElementsAre("Share|"));
 }
 
+// A host that keeps the bytes that came with a call.
+class DataHost final : public rt::HostChannel {
+public:
+    bool present() const override { return true; }
+    void call(std::string_view method, std::string_view text) override {
+        heard.push_back(std::string(method) + "|" + std::string(text));
+    }
+    void callWithData(std::string_view method, std::string_view text, std::span<const uint8_t> bytes) override {
+        heard.push_back(std::string(method) + "|" + std::string(text) + "|" + std::to_string(bytes.size()));
+        data.assign(bytes.begin(), bytes.end());
+    }
+    bool ask(std::string_view) override { return false; }
+    void update(double, std::vector<rt::HostCallback>&) override {}
+    std::vector<std::string> heard;
+    std::vector<uint8_t> data;
+};
+
+TEST(HostBridgeTest, BytesReachTheHostThatWantsThemAndOthersHearAPlainCall) {
+    const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 1, 2, 3};
+    {
+        rt::App app;
+        auto owned = std::make_unique<DataHost>();
+        DataHost& host = *owned;
+        app.setHost(std::move(owned));
+        std::vector<std::string> listened;
+        listen(app, listened);
+        HostBridge::callWithData("createDirectoryAndSaveFile", "puzzle 2", png);
+        EXPECT_THAT(host.heard, ElementsAre("createDirectoryAndSaveFile|puzzle 2|7"));
+        EXPECT_EQ(host.data, png);
+        EXPECT_THAT(listened, ElementsAre("createDirectoryAndSaveFile|puzzle 2"));
+    }
+    {
+        rt::App app;
+        auto owned = std::make_unique<RecordingHost>(app.clock());
+        RecordingHost& recording = *owned;
+        app.setHost(std::move(owned));
+        HostBridge::callWithData("createDirectoryAndSaveFile", "puzzle 2", png);
+        EXPECT_EQ(recording.count("createDirectoryAndSaveFile", "puzzle 2"), 1);
+    }
+    {
+        rt::App app;  // no host: heard, nothing else
+        std::vector<std::string> listened;
+        listen(app, listened);
+        HostBridge::callWithData("createDirectoryAndSaveFile", "x", png);
+        EXPECT_THAT(listened, ElementsAre("createDirectoryAndSaveFile|x"));
+    }
+    HostBridge::callWithData("createDirectoryAndSaveFile", "no app", png);  // nothing happens
+}
+
 }  // namespace
 }  // namespace host

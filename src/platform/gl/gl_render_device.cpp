@@ -293,6 +293,7 @@ void GlRenderDevice::beginFrame(int drawableWidth, int drawableHeight, Rect cont
     inFrame_ = true;
     stats_ = {};
     effectsThisFrame_ = false;
+    effectsApplied_ = false;
     if (effects().anyEnabled() && screen_.width > 0 && screen_.height > 0) {
         effectsThisFrame_ = chain_.sceneFramebuffer(screen_.width, screen_.height) != 0;
     }
@@ -438,18 +439,26 @@ void GlRenderDevice::restoreRestingState() {
     gl::bindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void GlRenderDevice::applyEffects() {
+    if (inPass_) endPass();
+    if (!inFrame_ || effectsApplied_) return;
+    effectsApplied_ = true;
+    if (effectsThisFrame_) {
+        const GLuint ramp = glTexture(effects().colorRamp.rampTex);
+        stats_.effectDrawCalls = chain_.run(effects(), ramp, content_, 0);
+        effectsThisFrame_ = false;  // from here "the screen" is the screen itself
+    } else {
+        chain_.skipFrame();
+    }
+}
+
 void GlRenderDevice::endFrame() {
     if (inPass_) {
         logWarning("endFrame: a pass was still open; ended it");
         endPass();
     }
     if (!inFrame_) return;
-    if (effectsThisFrame_) {
-        const GLuint ramp = glTexture(effects().colorRamp.rampTex);
-        stats_.effectDrawCalls = chain_.run(effects(), ramp, content_, 0);
-    } else {
-        chain_.skipFrame();
-    }
+    applyEffects();
     inFrame_ = false;
     if (captureRequested_) {
         captureRequested_ = false;

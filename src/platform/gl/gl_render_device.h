@@ -59,6 +59,7 @@ public:
     void beginPass(const PassDesc& pass) override;
     void draw(const DrawItem& item) override;
     void endPass() override;
+    void applyEffects() override;
     void endFrame() override;
     const FrameStats& lastFrameStats() const override { return lastStats_; }
 
@@ -114,6 +115,7 @@ private:
     bool inPass_ = false;
     bool passDropped_ = false;  // a pass on an unknown target: its draws go nowhere
     bool effectsThisFrame_ = false;
+    bool effectsApplied_ = false;  // applyEffects ran this frame
     PassDesc pass_;
     DrawList list_;
     FrameStats stats_;

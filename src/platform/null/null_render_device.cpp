@@ -89,6 +89,7 @@ void NullRenderDevice::beginFrame(int drawableWidth, int drawableHeight, Rect) {
     list_.clear();
     passes_.clear();
     stats_ = {};
+    effectsApplied_ = false;
 }
 
 void NullRenderDevice::beginPass(const PassDesc& pass) {
@@ -120,14 +121,21 @@ void NullRenderDevice::endPass() {
     stats_.passes++;
 }
 
-void NullRenderDevice::endFrame() {
+void NullRenderDevice::applyEffects() {
     if (inPass_) endPass();
-    if (!inFrame_) return;
-    inFrame_ = false;
+    if (!inFrame_ || effectsApplied_) return;
+    effectsApplied_ = true;
     const ImageEffectChain& e = effects();
     effectsRan_ = e.anyEnabled();
     stats_.effectDrawCalls = uint32_t(e.colorRamp.enabled) + uint32_t(e.motionBlur.enabled) +
                              uint32_t(e.noiseAndScratches.enabled) + uint32_t(e.vignette.enabled);
+}
+
+void NullRenderDevice::endFrame() {
+    if (inPass_) endPass();
+    if (!inFrame_) return;
+    applyEffects();
+    inFrame_ = false;
     if (captureRequested_) {
         captureRequested_ = false;
         capture_ = readPixels(RenderTargetId::Screen);

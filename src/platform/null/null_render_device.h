@@ -39,6 +39,7 @@ public:
     void beginPass(const PassDesc& pass) override;
     void draw(const DrawItem& item) override;
     void endPass() override;
+    void applyEffects() override;
     void endFrame() override;
     const FrameStats& lastFrameStats() const override { return lastStats_; }
 
@@ -75,6 +76,7 @@ private:
     FrameStats lastStats_;
     uint64_t framesEnded_ = 0;
     bool effectsRan_ = false;
+    bool effectsApplied_ = false;  // applyEffects ran this frame
     bool captureRequested_ = false;
     std::optional<Image> capture_;
 };
