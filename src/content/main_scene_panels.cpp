@@ -1,0 +1,340 @@
+#include "content/main_scene_panels.h"
+
+#include "content/main_scene_art.h"
+#include "content/palette.h"
+#include "runtime/animator.h"
+#include "runtime/app.h"
+#include "runtime/audio_source.h"
+#include "runtime/sprite_atlas.h"
+#include "runtime/ui_button.h"
+#include "runtime/ui_canvas.h"
+#include "runtime/ui_image.h"
+#include "runtime/ui_rect.h"
+#include "runtime/ui_slider.h"
+#include "runtime/ui_text.h"
+#include "shell/sli_slow_tools.h"
+#include "shell/the_game.h"
+#include "shell/tx_loc.h"
+
+namespace content {
+namespace {
+
+using namespace rt;
+namespace art = main_scene_art;
+namespace names = art::names;
+
+constexpr float effButtonTravel = -260;  // canvas units the filters button moves when opened
+constexpr float effPanelTravel = -300;   // canvas units the effects panel slides in
+constexpr double effSlideSeconds = 0.35;
+
+enum Order { inGameOrder = 5, settingsOrder = 20, hubOrder = 30, noVideoOrder = 40, exitOrder = 50 };
+
+// Every press sounds: the controller's click, whichever button it was.
+void clickSound() {
+    if (auto* game = shell::_TheGame::Instance())
+        if (game->audSrc && game->audSrc->isActiveAndEnabled()) game->audSrc->playOneShot(game->audSrc->clip);
+}
+
+struct Ui {
+    Scene& scene;
+    const SpriteAtlas& atlas;
+    GameObject& controller;
+
+    GameObject& canvas(std::string name, int order) {
+        auto& object = scene.createObject(std::move(name));
+        auto& canvas = object.addComponent<UiCanvas>();
+        canvas.referenceResolution = {1280, 720};
+        canvas.matchWidthOrHeight = 0.5f;
+        canvas.sortingOrder = order;
+        return object;
+    }
+
+    GameObject& rect(std::string name, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size) {
+        auto& object = scene.createObject(std::move(name), &parent);
+        object.addComponent<UiRect>().place(anchor, at, size);
+        return object;
+    }
+
+    UiImage& image(GameObject& object, const char* sprite, Color color = Color::white()) {
+        auto& image = object.addComponent<UiImage>();
+        image.sprite = atlas.get(sprite);
+        image.color = color;
+        return image;
+    }
+
+    void sliced(UiImage& image, float border) {
+        image.type = UiImage::Type::Sliced;
+        image.sliceBorder = {border, border, border, border};
+        image.slicePixelsPerUnit = 1.25f;
+    }
+
+    // A dark veil over the whole screen that also takes the presses meant for what lies below.
+    void veil(Transform& parent) {
+        auto& object = scene.createObject("Veil", &parent);
+        object.addComponent<UiRect>().stretch();
+        object.addComponent<UiImage>().color = Color::black().withAlpha(0.6f);
+    }
+
+    GameObject& panel(std::string name, Transform& parent, Vec2 size) {
+        auto& object = rect(std::move(name), parent, {0.5f, 0.5f}, {0, 0}, size);
+        sliced(image(object, names::panel), art::panelBorder);
+        return object;
+    }
+
+    GameObject& label(std::string name, Transform& parent, std::string key, Vec2 anchor, Vec2 at, Vec2 size,
+                      float fontSize, Color color = Color::white(), bool bold = true) {
+        auto& object = rect(std::move(name), parent, anchor, at, size);
+        auto& text = object.addComponent<UiText>();
+        text.fontSize = fontSize;
+        text.bold = bold;
+        text.color = color;
+        text.alignment = TextAnchor::MiddleCenter;
+        object.addComponent<shell::tx_LOC>(std::move(key));
+        return object;
+    }
+
+    UiButton& pressable(GameObject& object) {
+        auto& button = object.addComponent<UiButton>();
+        button.onClick.addListener(clickSound);
+        return button;
+    }
+
+    // A round orange button with a white icon.
+    GameObject& roundButton(std::string name, Transform& parent, const char* icon, Vec2 anchor, Vec2 at, float size) {
+        auto& object = rect(std::move(name), parent, anchor, at, {size, size * 1.06f});
+        image(object, names::roundButton);
+        auto& glyph = rect("Icon", object.transform(), {0.5f, 0.5f}, {0, size * 0.04f}, {size * 0.6f, size * 0.6f});
+        image(glyph, icon).raycastTarget = false;
+        pressable(object);
+        return object;
+    }
+
+    // A green text button.
+    GameObject& textButton(std::string name, Transform& parent, std::string key, Vec2 at, Vec2 size, Color tint) {
+        auto& object = rect(std::move(name), parent, {0.5f, 0.5f}, at, size);
+        sliced(image(object, names::button, tint), art::buttonBorder);
+        pressable(object);
+        label("Label", object.transform(), std::move(key), {0.5f, 0.5f}, {0, 4}, size, size.y * 0.42f);
+        return object;
+    }
+
+    void calls(GameObject& button, std::initializer_list<const char*> operations) {
+        auto& click = button.getComponent<UiButton>()->onClick;
+        for (const char* operation : operations) click.addCall(controller, operation);
+    }
+};
+
+std::shared_ptr<const AnimatorController> slideController(const std::string& inName, const std::string& outName,
+                                                          Vec3 travel, float turn) {
+    auto in = AnimationClip::Builder(inName, effSlideSeconds)
+                  .position("", {{0, {0, 0, 0}}, {float(effSlideSeconds), travel, KeyInterp::Smooth}})
+                  .rotation("", {{0, {0, 0, 0}}, {float(effSlideSeconds), {0, 0, turn}, KeyInterp::Smooth}})
+                  .build();
+    auto out = AnimationClip::Builder(outName, effSlideSeconds)
+                   .position("", {{0, travel}, {float(effSlideSeconds), {0, 0, 0}, KeyInterp::Smooth}})
+                   .rotation("", {{0, {0, 0, turn}}, {float(effSlideSeconds), {0, 0, 0}, KeyInterp::Smooth}})
+                   .build();
+    auto controller = std::make_shared<AnimatorController>();
+    controller->addState({.name = "closed"});
+    controller->addState({.name = inName, .clip = in});
+    controller->addState({.name = outName, .clip = out});
+    controller->defaultState = "closed";
+    return controller;
+}
+
+void inGameCanvas(Ui& ui, MainScenePanels& out) {
+    auto& root = ui.canvas("InGameCanvas", inGameOrder);
+    out.inGameCanvas = root.id();
+    ui.calls(ui.roundButton("BackButton", root.transform(), names::iconBack, {0, 1}, {84, -84}, 112), {"BackFunction"});
+    ui.calls(ui.roundButton("SettingsButton", root.transform(), names::iconGear, {1, 1}, {-84, -84}, 112),
+             {"settingsFunction"});
+
+    // The effects panel holder sits on the right edge; opening moves it in and slides the panel.
+    auto& holder = ui.rect("M_Parent", root.transform(), {1, 0.5f}, {0, 0}, {0, 0});
+    out.mParent = holder.id();
+    auto& panel = ui.rect("effPanel", holder.transform(), {0.5f, 0.5f}, {190, -30}, {320, 380});
+    out.effPanel = panel.id();
+    ui.sliced(ui.image(panel, names::panel), art::panelBorder);
+    panel.addComponent<Animator>().setController(slideController("panelAnimIn", "panelAnimOut", {effPanelTravel, 0, 0}, 0));
+    ui.label("Title", panel.transform(), "EFFECTS", {0.5f, 1}, {0, -50}, {300, 50}, 36, palette::yellow);
+    ui.label("Soon", panel.transform(), "New colour filters are on their way.", {0.5f, 0.5f}, {0, -20}, {260, 200}, 26,
+             Color::white(), false);
+    auto& button = ui.roundButton("Eff_Button", holder.transform(), names::iconFilters, {0.5f, 0.5f}, {-70, 0}, 100);
+    out.effButton = button.id();
+    button.addComponent<Animator>().setController(
+        slideController("filtersAnimIn", "filtersAnimOut", {effButtonTravel, 0, 0}, 0));
+    ui.calls(button, {"mparentOnOff"});
+    root.setActive(false);
+}
+
+// One tile of the settings: a frame, an icon, its name and a mark when chosen or on.
+GameObject& tile(Ui& ui, Transform& parent, std::string name, const char* icon, std::string key, Vec2 at, Vec2 size,
+                 ObjectId* mark) {
+    auto& object = ui.rect(std::move(name), parent, {0.5f, 0.5f}, at, size);
+    ui.sliced(ui.image(object, names::chip), art::chipBorder);
+    ui.pressable(object);
+    const bool labelled = !key.empty();
+    auto& glyph = ui.rect("Icon", object.transform(), {0.5f, 0.5f}, {0, labelled ? 14.0f : 0.0f},
+                          labelled ? Vec2(64, 64) : size - Vec2(18, 18));
+    auto& picture = ui.image(glyph, icon);
+    picture.raycastTarget = false;
+    picture.preserveAspect = !labelled;
+    if (labelled) ui.label("Label", object.transform(), std::move(key), {0.5f, 0}, {0, 22}, {size.x, 30}, 22);
+    auto& check = ui.rect("On", object.transform(), {1, 1}, {-6, -6}, {40, 40});
+    ui.image(check, names::check).raycastTarget = false;
+    check.setActive(false);
+    if (mark) *mark = check.id();
+    return object;
+}
+
+// Tiles of which exactly one is chosen: each shows its mark and hides the others' when pressed.
+void choiceGroup(Ui& ui, std::vector<GameObject*> tiles, std::vector<const char*> operations, int chosen) {
+    std::vector<ObjectId> marks;
+    for (GameObject* t : tiles) marks.push_back(t->transform().find("On")->gameObject().id());
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        auto& click = tiles[i]->getComponent<UiButton>()->onClick;
+        click.addCall(ui.controller, operations[i]);
+        Scene* scene = &ui.scene;
+        click.addListener([scene, marks, i] {
+            for (size_t k = 0; k < marks.size(); ++k)
+                if (auto* m = scene->resolve(marks[k])) m->setActive(k == i);
+        });
+    }
+    tiles[chosen]->transform().find("On")->gameObject().setActive(true);
+}
+
+GameObject& tinted(GameObject& tile, Color color) {
+    tile.transform().find("Icon")->gameObject().getComponent<UiImage>()->color = color;
+    return tile;
+}
+
+void slider(Ui& ui, Transform& parent) {
+    auto& object = ui.rect("Slider", parent, {0.5f, 0.5f}, {40, -20}, {420, 40});
+    ui.sliced(ui.image(object, names::sliderTrack), 14);
+    auto& fillArea = ui.rect("Fill Area", object.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    fillArea.getComponent<UiRect>()->stretch(6, 6, 6, 6);
+    auto& fill = ui.rect("Fill", fillArea.transform(), {0, 0}, {0, 0}, {0, 0});
+    fill.getComponent<UiRect>()->stretch();
+    ui.sliced(ui.image(fill, names::sliderFill), 14);
+    fill.getComponent<UiImage>()->raycastTarget = false;
+    auto& handleArea = ui.rect("Handle Slide Area", object.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    handleArea.getComponent<UiRect>()->stretch(20, 0, 20, 0);
+    auto& handle = ui.rect("Handle", handleArea.transform(), {0, 0.5f}, {0, 0}, {60, 64});
+    ui.image(handle, names::sliderKnob);
+    auto& control = object.addComponent<UiSlider>();
+    control.setRange(0, shell::sli_slow_tools_tuning::fullValue);
+    control.setWholeNumbers(true);
+    control.setFillRect(fill);
+    control.setHandleRect(handle);
+    control.setValueWithoutNotify(shell::sli_slow_tools_tuning::fullValue);
+
+    auto& percent = ui.rect("SlowMotionText", parent, {0.5f, 0.5f}, {340, -20}, {140, 50});
+    auto& text = percent.addComponent<UiText>();
+    text.text = "100%";
+    text.fontSize = 34;
+    text.bold = true;
+    text.color = palette::yellow;
+    text.alignment = TextAnchor::MiddleCenter;
+    percent.addComponent<shell::sli_slow_tools>();
+    control.onValueChanged.addCall(percent, "sli_calc_text");
+    ui.label("SlowMotionLabel", parent, "SLOW MOTION", {0.5f, 0.5f}, {-330, -20}, {240, 40}, 26);
+}
+
+void settingsPanel(Ui& ui, MainScenePanels& out) {
+    auto& root = ui.canvas("SettingsPanel", settingsOrder);
+    out.settingsPanel = root.id();
+    ui.veil(root.transform());
+    auto& panel = ui.panel("Panel", root.transform(), {1000, 640});
+    auto& p = panel.transform();
+    ui.label("Title", p, "SETTINGS", {0.5f, 1}, {0, -52}, {600, 64}, 48, palette::yellow);
+    ui.calls(ui.roundButton("CloseSettings", p, names::iconClose, {1, 1}, {-20, -20}, 96), {"settingsOff"});
+
+    ObjectId flashMark, vibrateMark, buildMark;
+    const Vec2 toggleSize{210, 130};
+    ui.calls(tile(ui, p, "FlashToggle", names::iconFlash, "FLASH", {-260, 120}, toggleSize, &flashMark), {"FlashFun"});
+    ui.calls(tile(ui, p, "VibrationToggle", names::iconVibrate, "VIBRATION", {0, 120}, toggleSize, &vibrateMark),
+             {"VibrationFun"});
+    ui.calls(tile(ui, p, "AccessoryToggle", names::iconScope, "ACCESSORIES", {260, 120}, toggleSize, &buildMark),
+             {"BuildFun"});
+    out.flashImg = flashMark, out.vibrateImg = vibrateMark, out.buildImg = buildMark;
+
+    auto& speed = ui.rect("SlowMotion", p, {0.5f, 0.5f}, {0, 10}, {900, 80});
+    slider(ui, speed.transform());
+
+    ui.label("BackgroundLabel", p, "BACKGROUND", {0.5f, 0.5f}, {-250, -95}, {400, 36}, 24, palette::teal);
+    ui.label("ParticlesLabel", p, "PARTICLES", {0.5f, 0.5f}, {250, -95}, {400, 36}, 24, palette::teal);
+    const Vec2 chipSize{136, 96};
+    const float row = -180;
+    // The backdrop thumbnails come from the backdrop atlas.
+    auto thumb = [&](std::string name, const char* picture, float x) -> GameObject* {
+        auto& t = tile(ui, p, std::move(name), names::iconNone, "", {x, row}, chipSize, nullptr);
+        t.transform().find("Icon")->gameObject().getComponent<UiImage>()->sprite =
+            art::backdropAtlas(ui.scene).get(picture);
+        return &t;
+    };
+    choiceGroup(ui, {thumb("Background1", names::backdrop1, -400), thumb("Background2", names::backdrop2, -250),
+                     thumb("Background3", names::backdrop3, -100)},
+                {"Background1", "Background2", "Background3"}, 0);
+    choiceGroup(ui, {&tile(ui, p, "Particles0", names::iconNone, "", {100, row}, chipSize, nullptr),
+                     &tinted(tile(ui, p, "Particles1", names::spark, "", {250, row}, chipSize, nullptr), palette::orange),
+                     &tile(ui, p, "Particles2", names::flake, "", {400, row}, chipSize, nullptr)},
+                {"Efekti0", "Efekti1", "Efekti2"}, 0);
+    root.setActive(false);
+}
+
+// A message panel with an icon, a title, a line of text and a close control.
+GameObject& messagePanel(Ui& ui, std::string name, int order, const char* icon, std::string title, std::string text,
+                         Vec2 size) {
+    auto& root = ui.canvas(std::move(name), order);
+    ui.veil(root.transform());
+    auto& panel = ui.panel("Panel", root.transform(), size);
+    auto& p = panel.transform();
+    auto& glyph = ui.rect("Icon", p, {0.5f, 1}, {0, -90}, {110, 110});
+    ui.image(glyph, icon, palette::teal);
+    ui.label("Title", p, std::move(title), {0.5f, 1}, {0, -180}, {size.x - 80, 60}, 44, palette::yellow);
+    ui.label("Text", p, std::move(text), {0.5f, 0.5f}, {0, -40}, {size.x - 120, 110}, 28, Color::white(), false);
+    root.setActive(false);
+    return root;
+}
+
+void closeControl(Ui& ui, GameObject& root, std::initializer_list<const char*> operations) {
+    auto& p = root.transform().find("Panel")->gameObject();
+    auto& close = ui.roundButton("Close", p.transform(), names::iconClose, {1, 1}, {-20, -20}, 90);
+    ui.calls(close, operations);
+    close.getComponent<UiButton>()->onClick.addCall(root, "SetActive", 0);
+}
+
+}  // namespace
+
+MainScenePanels buildMainScenePanels(Scene& scene, GameObject& controller) {
+    Ui ui{scene, art::artAtlas(scene), controller};
+    MainScenePanels out;
+    inGameCanvas(ui, out);
+    settingsPanel(ui, out);
+
+    for (int hub = 1; hub <= 2; ++hub) {
+        auto& root = messagePanel(ui, "MiniGames" + std::to_string(hub), hubOrder, names::iconGamepad, "MINI GAMES",
+                                  "The arcade is being built. Check back soon!", {760, 480});
+        closeControl(ui, root, {"SetujMGnaNulu"});
+        (hub == 1 ? out.miniGames1 : out.miniGames2) = root.id();
+    }
+
+    auto& noVideo = messagePanel(ui, "NoVideoPanel", noVideoOrder, names::iconNoVideo, "SORRY", "NOVIDEO", {700, 460});
+    closeControl(ui, noVideo, {});
+    auto& ok = ui.textButton("Ok", noVideo.transform().find("Panel")->gameObject().transform(), "OK", {0, -165},
+                             {220, 84}, Color::white());
+    ok.getComponent<UiButton>()->onClick.addCall(noVideo, "SetActive", 0);
+    out.noVideoPanel = noVideo.id();
+
+    auto& exit = messagePanel(ui, "ExitPanel", exitOrder, names::iconBack, "EXIT", "Do you really want to quit?",
+                              {700, 460});
+    auto& exitPanel = exit.transform().find("Panel")->gameObject().transform();
+    ui.calls(ui.textButton("Yes", exitPanel, "YES", {-130, -165}, {220, 84}, palette::pink), {"ExitGame"});
+    ui.textButton("No", exitPanel, "NO", {130, -165}, {220, 84}, Color::white())
+        .getComponent<UiButton>()
+        ->onClick.addCall(exit, "SetActive", 0);
+    out.exitPanel = exit.id();
+    return out;
+}
+
+}  // namespace content

@@ -1,0 +1,78 @@
+#include "shell/flitto_scr.h"
+
+#include <cassert>
+
+#include "runtime/app.h"
+#include "runtime/audio_source.h"
+#include "runtime/game_object.h"
+#include "runtime/scene.h"
+#include "runtime/tween.h"
+
+namespace shell {
+
+FlittoScr::Statics& FlittoScr::statics(rt::App& app) { return app.shared().get<Statics>(); }
+
+FlittoScr::Statics& FlittoScr::statics() {
+    rt::App* app = rt::App::current();
+    assert(app && "FlittoScr used without an App");
+    return statics(*app);
+}
+
+FlittoScr* FlittoScr::Instance() {
+    rt::App* app = rt::App::current();
+    return app ? statics(*app).Instance : nullptr;
+}
+
+void FlittoScr::awake() {
+    bind("FlittoDesno", &FlittoScr::FlittoDesno);
+    bind("FlittoLevo", &FlittoScr::FlittoLevo);
+    bind("Kliknuto", &FlittoScr::Kliknuto);
+    Statics& s = statics(app());
+    s.Instance = this;
+    // A new scene starts with the carousel free, whatever a slide of the last one left behind.
+    s.flittoIde = false;
+}
+
+void FlittoScr::start() {
+    if (!gunSnd) gunSnd = getComponent<rt::AudioSource>();
+}
+
+void FlittoScr::onDestroy() {
+    Statics& s = statics(app());
+    if (s.Instance == this) s.Instance = nullptr;
+}
+
+void FlittoScr::FlittoDesno() { slideFrom(Xasis, desno); }
+void FlittoScr::FlittoLevo() { slideFrom(-Xasis, levo); }
+
+void FlittoScr::slideFrom(float x, const rt::AudioClipPtr& sound) {
+    Statics& s = statics(app());
+    if (s.flittoIde) return;
+    // The slide always ends where the picture stands, so a step cut short never drifts it.
+    const rt::Vec3 here = transform().localPosition();
+    rt::Tween::moveFrom(gameObject(), {.position = {x, Yasis, here.z},
+                                       .time = flitto_tuning::slideTime,
+                                       .easing = rt::Easing::Spring,
+                                       .loop = rt::LoopType::None,
+                                       .isLocal = true});
+    playOnce(sound);
+    s.flittoIde = true;
+    startSequence(clearBusy(), "clearBusy");
+}
+
+rt::Sequence FlittoScr::clearBusy() {
+    co_await rt::seconds(flitto_tuning::busyTime);
+    statics(app()).flittoIde = false;
+}
+
+void FlittoScr::Kliknuto() {
+    playOnce(odabrano);
+    rt::Tween::shakeScale(gameObject(), {.amount = {0, flitto_tuning::shakeY, 0}, .time = flitto_tuning::shakeTime});
+}
+
+void FlittoScr::playOnce(const rt::AudioClipPtr& sound) {
+    if (!gunSnd) gunSnd = getComponent<rt::AudioSource>();
+    if (gunSnd && sound && gunSnd->isActiveAndEnabled()) gunSnd->playOneShot(sound);
+}
+
+}  // namespace shell

@@ -1,0 +1,60 @@
+#pragma once
+// The motion of the carousel's weapon picture: a springy slide in from the right (next weapon)
+// or the left (previous weapon), and a squash of its scale when the weapon is chosen. While a
+// slide runs the class-wide `flittoIde` is set, and the carousel refuses to step; it clears
+// 0.6 s after the slide began.
+//
+// Sits on the picture object itself (a UI element: the slide runs in its parent's units, so
+// `Xasis`/`Yasis` are canvas units). `gunSnd` is the AudioSource on that object, taken at start;
+// the clips are scene content and may be null (nothing plays).
+#include "runtime/audio_clip.h"
+#include "runtime/component.h"
+#include "runtime/math.h"
+
+namespace rt {
+class App;
+class AudioSource;
+}  // namespace rt
+
+namespace shell {
+
+namespace flitto_tuning {
+constexpr double slideTime = 0.5;     // seconds of the spring slide
+constexpr double busyTime = 0.6;      // seconds the carousel stays locked after a step
+constexpr float shakeY = -0.25f;      // scale units of the squash on choosing
+constexpr double shakeTime = 0.5;     // seconds of the squash
+}  // namespace flitto_tuning
+
+class FlittoScr : public rt::Component {
+public:
+    struct Statics {
+        FlittoScr* Instance = nullptr;
+        bool flittoIde = false;  // a slide is running
+    };
+    static Statics& statics(rt::App& app);
+    static Statics& statics();  // of the current App, which must exist
+    static FlittoScr* Instance();
+
+    rt::AudioClipPtr odabrano;  // chosen
+    rt::AudioClipPtr desno;     // next
+    rt::AudioClipPtr levo;      // previous
+    float Xasis = 900;          // canvas units: a slide starts at (Xasis, Yasis) or (-Xasis, Yasis)
+    float Yasis = 0;
+    rt::AudioSource* gunSnd = nullptr;
+
+    void FlittoDesno();
+    void FlittoLevo();
+    void Kliknuto();
+
+protected:
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+private:
+    void slideFrom(float x, const rt::AudioClipPtr& sound);
+    void playOnce(const rt::AudioClipPtr& sound);
+    rt::Sequence clearBusy();
+};
+
+}  // namespace shell

@@ -1,0 +1,12 @@
+#include "shell/renderer_order.h"
+
+#include "runtime/game_object.h"
+#include "runtime/renderer.h"
+
+namespace shell {
+
+void rendererOrder::start() {
+    if (auto* renderer = getComponent<rt::Renderer>()) renderer->sortingOrder = renderOrder;
+}
+
+}  // namespace shell

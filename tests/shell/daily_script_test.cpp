@@ -1,0 +1,67 @@
+#include "shell/daily_script.h"
+
+#include <gtest/gtest.h>
+
+#include "app/harness.h"
+#include "platform/null/null_audio_device.h"
+#include "runtime/app.h"
+#include "runtime/audio_source.h"
+#include "runtime/synth_presets.h"
+
+namespace {
+
+using shell::dailyScript;
+
+struct DailyFixture {
+    rt::App app;
+    app::Harness harness{app};
+    dailyScript* hooks = nullptr;
+
+    DailyFixture() {
+        app.scenes().add({"Daily", 0, [this](rt::Scene& scene) {
+                              rt::Scene::BuildScope scope(scene);
+                              auto& object = scene.createObject("Hooks");
+                              object.addComponent<rt::AudioSource>().playOnAwake = false;
+                              hooks = &object.addComponent<dailyScript>();
+                              hooks->explSound = rt::sounds::explosion();
+                              hooks->emitterSound = rt::sounds::whoosh();
+                              hooks->clickSnd = rt::sounds::click();
+                              for (int day = 1; day <= 3; ++day) {
+                                  auto& entry = scene.createObject("Day" + std::to_string(day));
+                                  scene.createObject("Text", &entry.transform()).setActive(false);
+                                  hooks->dailyText.push_back(entry.id());
+                              }
+                          }, {}});
+        app.startScene("Daily");
+        harness.frames(1);
+    }
+    size_t plays(const char* clip) { return dynamic_cast<rt::NullAudioDevice&>(app.audio()).countPlays(clip); }
+    bool textShown(int day) {
+        return app.scene().find("Day" + std::to_string(day))->transform().child(0)->gameObject().activeSelf();
+    }
+};
+
+TEST(DailyScript, TheRewardBurstShowsOnlyForADayInRange) {
+    const struct {
+        int day;
+        int shown;  // 0: none
+    } cases[] = {{0, 0}, {-1, 0}, {4, 0}, {1, 1}, {3, 3}};
+    for (const auto& c : cases) {
+        DailyFixture f;
+        dailyScript::statics(f.app).dayOutOfSeven = c.day;
+        EXPECT_TRUE(f.hooks->gameObject().sendMessage("explosion"));
+        for (int day = 1; day <= 3; ++day) EXPECT_EQ(f.textShown(day), day == c.shown) << "day " << c.day;
+        EXPECT_EQ(f.plays("explosion"), c.shown ? 1u : 0u) << "day " << c.day;
+    }
+}
+
+TEST(DailyScript, SoundHooksPlayTheirClipOnceByName) {
+    DailyFixture f;
+    EXPECT_EQ(dailyScript::statics(f.app).dayOutOfSeven, 0) << "nothing in the game sets the day";
+    for (const char* hook : {"exposionSndFun", "emitterSndFun", "clickSndFun"}) f.hooks->gameObject().sendMessage(hook);
+    EXPECT_EQ(f.plays("explosion"), 1u);
+    EXPECT_EQ(f.plays("whoosh"), 1u);
+    EXPECT_EQ(f.plays("click"), 1u);
+}
+
+}  // namespace
