@@ -128,10 +128,10 @@ void rewardPanels(Builder& b, shell::menuHolderS& carousel) {
     auto& panel = b.node("RewardPanel", b.root);
     panel.addComponent<UiRect>().place({0.5f, 0}, {0, layout::bottomButtonY}, {470, 96}, {0.5f, 0});
     panel.addComponent<PopIn>();
-    auto& watch = b.pill("WatchVideoUnlock", panel, {0.5f, 0.5f}, {0, 0}, {470, 92}, pink, "Watch video to unlock", 30,
+    auto& watch = b.pill("WatchVideoUnlock", panel, {0.5f, 0.5f}, {0, 0}, {470, 92}, pink, "Watch video to unlock", 25,
                          "PrikaziRewardVideo");
-    watch.getComponentInChildren<UiText>()->gameObject().getComponent<UiRect>()->stretch(70, 10, 14, 4);
-    b.image("Play", watch, {0, 0.5f}, {52, 4}, {56, 56}, b.art.play);
+    watch.getComponentInChildren<UiText>()->gameObject().getComponent<UiRect>()->stretch(92, 10, 14, 4);
+    b.image("PlayIcon", watch, {0, 0.5f}, {46, 4}, {52, 52}, b.art.play);
     panel.setActive(false);
     carousel.rewardPanel = panel.id();
 
