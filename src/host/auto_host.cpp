@@ -25,4 +25,11 @@ int AutoHost::count(std::string_view method, std::string_view text) const {
         std::count_if(calls_.begin(), calls_.end(), [&](const HeardCall& c) { return c.method == method && c.text == text; }));
 }
 
+bool AutoHost::pausesGame() const {
+    // The adverts that play in front of the game on a phone; availability answers do not.
+    for (AnswerKind kind : {AnswerKind::RewardedVideo, AnswerKind::RewardedInterstitial, AnswerKind::StartupAd})
+        if (answers_.pendingOf(kind)) return true;
+    return false;
+}
+
 }  // namespace host

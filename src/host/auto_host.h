@@ -24,6 +24,7 @@ public:
     explicit AutoHost(AnswerSettings settings = {}) : answers_(std::move(settings)) {}
 
     bool present() const override { return true; }
+    bool pausesGame() const override;
     void call(std::string_view method, std::string_view text) override;
     bool ask(std::string_view method) override;
     void update(double realSeconds, std::vector<rt::HostCallback>& out) override;

@@ -337,4 +337,11 @@ void DesktopHost::draw(rt::RenderDevice& device, rt::Rect gameViewport) {
     painter_->end();
 }
 
+bool DesktopHost::pausesGame() const {
+    // Adverts and the system's camera prompt cover the game as on a phone; the exit dialog is the
+    // game's own and leaves it running.
+    const auto shown = card();
+    return shown && *shown != CardKind::ExitDialog;
+}
+
 }  // namespace host

@@ -71,6 +71,7 @@ public:
 
     // --- rt::HostChannel
     bool present() const override { return true; }
+    bool pausesGame() const override;
     void call(std::string_view method, std::string_view text) override;
     void callWithData(std::string_view method, std::string_view text, std::span<const uint8_t> bytes) override;
     bool ask(std::string_view method) override;

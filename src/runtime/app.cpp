@@ -104,6 +104,15 @@ void App::stepBodies() {
 }
 
 void App::step(double realSeconds) {
+    if (host_ && host_->pausesGame()) {
+        // The phone's advert is in front: the game stands still, only the host goes on (and the
+        // picture is still drawn, with the host's overlay on top).
+        audio_->setPaused(true);
+        host_->update(realSeconds, hostInbox_);
+        if (render_) render_();
+        return;
+    }
+    audio_->setPaused(false);
     clock_.beginFrame(realSeconds);
     input_.beginFrame();
     deliverHostCallbacks(realSeconds);

@@ -28,6 +28,11 @@ public:
         (void)bytes;
         call(method, text);
     }
+    // True while the host's own full-screen activity (an advert, a system prompt) is in front of
+    // the game. A phone pauses the game then: no frames run and no time passes for it, and the
+    // answers wait for the game to come back. Game code that checks an advert's result "a short
+    // delay after showing it" relies on this.
+    virtual bool pausesGame() const { return false; }
     // Calls that answer at once with a yes or no ("HasCameraaPremission").
     virtual bool ask(std::string_view method) = 0;
     // Once a frame, with real seconds: lets the host answer after its own delays. Answers go to

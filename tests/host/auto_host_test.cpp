@@ -229,9 +229,11 @@ TEST(AutoHostTest, TheAppDeliversItsAnswersToTheNamedObjects) {
     app.callHost("prikaziContinue");
     app.callHost("RequestCameraPremission");
     h.frames(40);
-    // 0.3 s and 0.5 s of frames after frame 1: answered at the start of frames 19 and 31.
-    EXPECT_THAT(stage.heard, ElementsAre("GivePremissionToCameraFromAS(true)@19"));
-    EXPECT_THAT(loading.heard, ElementsAre("nastaviContinueIzAS()@31"));
+    // The start-up ad covers the game, as on a phone: no game frame runs until it is over, and
+    // both answers (after 0.3 s and 0.5 s) reach their objects in the first frame after it.
+    EXPECT_THAT(stage.heard, ElementsAre("GivePremissionToCameraFromAS(true)@2"));
+    EXPECT_THAT(loading.heard, ElementsAre("nastaviContinueIzAS()@2"));
+    EXPECT_EQ(app.clock().frameCount(), 40u - 29u);
     EXPECT_TRUE(app.askHost("HasCameraaPremission"));
 }
 
