@@ -8,6 +8,10 @@
 //   pointer events → update → delayed calls → timed sequences → lateUpdate → destruction →
 //   drawing → end-of-frame waits → destruction → scene switch.
 //
+// While the host covers the game (HostChannel::pausesGame: a phone's advert), a step runs no
+// frame: only the host goes on and the picture is drawn again; its answers arrive in the first
+// frame after.
+//
 // One App at a time is current (App::current()); class-wide game functions reach it there.
 #include <functional>
 #include <memory>

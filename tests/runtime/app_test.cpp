@@ -106,3 +106,55 @@ TEST(AppFrameTest, TheNewestAppIsCurrentUntilItGoes) {
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+// A host whose advert covers the game for as long as `covering` says.
+class CoveringHost final : public HostChannel {
+public:
+    bool covering = false;
+    double hostSeconds = 0;
+    bool present() const override { return true; }
+    bool pausesGame() const override { return covering; }
+    void call(std::string_view, std::string_view) override {}
+    bool ask(std::string_view) override { return false; }
+    void update(double realSeconds, std::vector<HostCallback>& out) override {
+        hostSeconds += realSeconds;
+        if (covering && hostSeconds >= 1.0) {
+            covering = false;
+            out.push_back({"Receiver", "Answer", "done"});
+        }
+    }
+};
+
+class Answered : public Component {
+public:
+    std::vector<uint64_t> frames;
+
+protected:
+    void awake() override { bindFn("Answer", [this](const OpArg&) { frames.push_back(app().clock().frameCount()); }); }
+};
+
+TEST(AppPause, AHostCoveringTheGameStopsItsFramesAndTimeUntilItAnswers) {
+    App app;
+    auto host = std::make_unique<CoveringHost>();
+    CoveringHost& covering = *host;
+    app.setHost(std::move(host));
+    auto& answered = app.scene().createObject("Receiver").addComponent<Answered>();
+    int drawn = 0;
+    app.setRenderer([&] { ++drawn; });
+    app.step(1.0 / 60);
+    covering.covering = true;
+    for (int i = 0; i < 90; ++i) app.step(1.0 / 60);
+    // The host's clock reaches 1 s after 59 covered steps: those ran no frame and no game time,
+    // but were still drawn; the other 31 steps and the first one were frames.
+    EXPECT_EQ(app.clock().frameCount(), 32u);
+    EXPECT_NEAR(app.clock().time(), 32.0 / 60, 1e-9);
+    EXPECT_EQ(drawn, 91);
+    ASSERT_EQ(answered.frames.size(), 1u);
+    EXPECT_EQ(answered.frames[0], 2u) << "the answer arrives in the first frame after the advert";
+}
+
+}  // namespace
+}  // namespace rt
