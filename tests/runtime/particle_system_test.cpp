@@ -12,6 +12,7 @@
 #include "runtime/app.h"
 #include "runtime/camera.h"
 #include "runtime/particle_system.h"
+#include "runtime/render_test_helpers.h"
 #include "runtime/runtime_test_helpers.h"
 #include "runtime/sprite_batch.h"
 
@@ -38,23 +39,8 @@ ParticleSystem& quietSystem(App& app, const char* name = "Sparks") {
     return ps;
 }
 
-Camera& mainCamera(App& app) {
-    GameObject& eye = app.scene().createObject("Main Camera");
-    eye.setTag("MainCamera");
-    eye.transform().setPosition({0, 0, -10});
-    return eye.addComponent<Camera>();
-}
-
-// The vertices the batch would send to the GPU, four per quad in corner order.
-std::vector<Vertex> drawnVertices(SpriteBatch& batch) {
-    NullRenderDevice device;
-    device.beginFrame(1280, 720);
-    device.beginPass(PassDesc{});
-    batch.submit(device);
-    device.endPass();
-    device.endFrame();
-    return device.vertices();
-}
+using rendertest::drawnVertices;
+using rendertest::mainCamera;
 
 void expectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);

@@ -8,6 +8,7 @@
 #include "platform/null/null_render_device.h"
 #include "runtime/app.h"
 #include "runtime/camera.h"
+#include "runtime/render_test_helpers.h"
 #include "runtime/runtime_test_helpers.h"
 #include "runtime/sprite_batch.h"
 #include "runtime/trail_renderer.h"
@@ -34,23 +35,8 @@ void moveEachFrame(App& app, TrailRenderer& t, Vec3 delta, int frames) {
     }
 }
 
-Camera& mainCamera(App& app) {
-    GameObject& eye = app.scene().createObject("Main Camera");
-    eye.setTag("MainCamera");
-    eye.transform().setPosition({0, 0, -10});
-    return eye.addComponent<Camera>();
-}
-
-// The vertices the batch would send to the GPU, four per quad in corner order.
-std::vector<Vertex> drawnVertices(SpriteBatch& batch) {
-    NullRenderDevice device;
-    device.beginFrame(1280, 720);
-    device.beginPass(PassDesc{});
-    batch.submit(device);
-    device.endPass();
-    device.endFrame();
-    return device.vertices();
-}
+using rendertest::drawnVertices;
+using rendertest::mainCamera;
 
 TEST(TrailRendererTest, AMovingObjectLeavesItsPathBehind) {
     App app;
