@@ -28,7 +28,18 @@ namespace art = main_scene_art;
 constexpr float cameraSize = 5;       // world units: half the view's height
 constexpr float backdropDepth = 20;   // world z of the stage backdrops, behind everything
 constexpr float overlayDepth = -2;    // world z of the particle overlays, in front of the stage
-constexpr float musicVolume = 0.35f;
+constexpr float musicVolume = 0.3f;  // under the effects: the menus' tune is a background
+
+// The menus' tune is ten seconds of synthesis: made once per run and shared by every build.
+struct MenuMusic {
+    AudioClipPtr clip;
+};
+
+AudioClipPtr menuMusic(App& app) {
+    auto& music = app.shared().get<MenuMusic>();
+    if (!music.clip) music.clip = sounds::menuLoop();
+    return music.clip;
+}
 
 GameObject& backdrop(Scene& scene, Transform& parent, std::string name, const char* picture) {
     auto& object = scene.createObject(std::move(name), &parent);
@@ -113,8 +124,9 @@ void buildMain(Scene& scene) {
     // The controller; the stage is spawned under it.
     auto& controllerObject = scene.createObject("_TheGame");
     auto& game = controllerObject.addComponent<shell::_TheGame>();
-    // Its own source is the menu's ambience; no clip yet, so the level steps only start and stop it.
+    // Its own source plays the menus' tune at levels 0 and 1; the stage stops it.
     auto& music = controllerObject.addComponent<AudioSource>();
+    music.clip = menuMusic(app);
     music.loop = true;
     music.volume = musicVolume;
     music.playOnAwake = false;
@@ -156,7 +168,7 @@ void buildMain(Scene& scene) {
     };
 
     // The canvases: the stage's controls and the panels over everything.
-    const MainScenePanels panels = buildMainScenePanels(scene, controllerObject);
+    const MainScenePanels panels = buildMainScenePanels(scene, controllerObject, &menu);
     game.InGameCanvas = panels.inGameCanvas;
     game.M_Parent = panels.mParent;
     game.Eff_Button = panels.effButton;
@@ -169,6 +181,10 @@ void buildMain(Scene& scene) {
     game.MiniGames2 = panels.miniGames2;
     game.NoVideoPanel = panels.noVideoPanel;
     game.ExitPanel = panels.exitPanel;
+    game.MoreGames1 = panels.moreGames1;
+    game.MoreGames2 = panels.moreGames2;
+    game.privacy1 = panels.privacy1;
+    game.privacy2 = panels.privacy2;
     if (auto* carousel = menu.getComponent<shell::menuHolderS>()) carousel->NoVideoPanel = panels.noVideoPanel;
 }
 

@@ -294,6 +294,28 @@ Image iconNone() {
     });
 }
 
+Image iconInfo() {
+    return icon([](VectorCanvas& c, Color col) {
+        c.fillCircle({48, 20}, 9, col);
+        c.fillRoundedRect(40, 36, 16, 46, 6, col);
+        c.fillRoundedRect(32, 36, 20, 9, 4, col);
+        c.fillRoundedRect(32, 74, 32, 9, 4, col);
+    });
+}
+
+// An open door with the way out behind it.
+Image iconDoor() {
+    return icon([](VectorCanvas& c, Color col) {
+        c.strokeRoundedRect(22, 10, 46, 76, 5, col, 6);
+        const Vec2 leaf[] = {{22, 10}, {50, 20}, {50, 94}, {22, 86}};
+        c.fillPolygon(leaf, col);
+        c.fillCircle({44, 54}, 4, ink);
+        const Vec2 arrow[] = {{70, 36}, {90, 48}, {70, 60}};
+        c.drawLine({58, 48}, {80, 48}, col, 7);
+        c.fillPolygon(arrow, col);
+    });
+}
+
 Image sliderTrack() {
     Image image(96, 32);
     VectorCanvas c(image);
@@ -352,6 +374,7 @@ void addArt(AtlasBuilder& builder) {
     builder.add(names::flake, flake());
     builder.add(names::panel, panel());
     builder.add(names::button, button(Color::hex(0x6fe08a), green, greenDark));
+    builder.add(names::buttonPink, button(Color::hex(0xff8fb1), pink, pinkDark));
     builder.add(names::roundButton, roundButton());
     builder.add(names::chip, chip());
     builder.add(names::check, check());
@@ -365,6 +388,8 @@ void addArt(AtlasBuilder& builder) {
     builder.add(names::iconGamepad, iconGamepad());
     builder.add(names::iconNoVideo, iconNoVideo());
     builder.add(names::iconNone, iconNone());
+    builder.add(names::iconInfo, iconInfo());
+    builder.add(names::iconDoor, iconDoor());
     builder.add(names::sliderTrack, sliderTrack());
     builder.add(names::sliderFill, sliderFill());
     builder.add(names::sliderKnob, sliderKnob());

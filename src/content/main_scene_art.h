@@ -1,7 +1,7 @@
 #pragma once
 // The main scene's own pictures: the three stage backdrops, the workbench card the stage shows
-// for a weapon that is not built yet, particle sprites, and the UI of the settings, exit, hub and
-// no-video panels (panel and button faces, round icon buttons, icons). All drawn in the game's
+// for a weapon that is not built yet, particle sprites, and the UI of the settings, exit, hub,
+// no-video, more-games and privacy panels (panel and button faces, round icon buttons, icons). All drawn in the game's
 // palette with a dark ink outline, like the rest of the game.
 #include <string_view>
 
@@ -28,6 +28,7 @@ inline constexpr const char* spark = "spark";
 inline constexpr const char* flake = "flake";
 inline constexpr const char* panel = "panel";        // nine-sliced, border panelBorder
 inline constexpr const char* button = "button";      // nine-sliced, border buttonBorder
+inline constexpr const char* buttonPink = "buttonPink";  // the same in pink, for a way out
 inline constexpr const char* roundButton = "roundButton";
 inline constexpr const char* chip = "chip";          // a choice tile's frame, nine-sliced
 inline constexpr const char* check = "check";
@@ -41,6 +42,8 @@ inline constexpr const char* iconFilters = "iconFilters";
 inline constexpr const char* iconGamepad = "iconGamepad";
 inline constexpr const char* iconNoVideo = "iconNoVideo";
 inline constexpr const char* iconNone = "iconNone";
+inline constexpr const char* iconInfo = "iconInfo";
+inline constexpr const char* iconDoor = "iconDoor";
 inline constexpr const char* sliderTrack = "sliderTrack";
 inline constexpr const char* sliderFill = "sliderFill";
 inline constexpr const char* sliderKnob = "sliderKnob";

@@ -1,7 +1,11 @@
 #include "content/main_scene_panels.h"
 
+#include "ads/ad_manager.h"
 #include "content/main_scene_art.h"
 #include "content/palette.h"
+#include "content/weapon_pictures.h"
+#include "host/store_links.h"
+#include "host/system_actions.h"
 #include "runtime/animator.h"
 #include "runtime/app.h"
 #include "runtime/audio_source.h"
@@ -27,7 +31,10 @@ constexpr float effButtonTravel = -260;  // canvas units the filters button move
 constexpr float effPanelTravel = -300;   // canvas units the effects panel slides in
 constexpr double effSlideSeconds = 0.35;
 
-enum Order { inGameOrder = 5, settingsOrder = 20, hubOrder = 30, noVideoOrder = 40, exitOrder = 50 };
+enum Order { inGameOrder = 5, settingsOrder = 20, hubOrder = 30, noVideoOrder = 40, popupOrder = 45, exitOrder = 50 };
+
+// Carousel positions whose pictures decorate the more-games card: the friendliest toys.
+constexpr int moreGamesToys[] = {7, 6, 11};
 
 // Every press sounds: the controller's click, whichever button it was.
 void clickSound() {
@@ -109,10 +116,11 @@ struct Ui {
         return object;
     }
 
-    // A green text button.
-    GameObject& textButton(std::string name, Transform& parent, std::string key, Vec2 at, Vec2 size, Color tint) {
+    // A green text button (or another face of the same shape).
+    GameObject& textButton(std::string name, Transform& parent, std::string key, Vec2 at, Vec2 size, Color tint,
+                           const char* face = names::button) {
         auto& object = rect(std::move(name), parent, {0.5f, 0.5f}, at, size);
-        sliced(image(object, names::button, tint), art::buttonBorder);
+        sliced(image(object, face, tint), art::buttonBorder);
         pressable(object);
         label("Label", object.transform(), std::move(key), {0.5f, 0.5f}, {0, 4}, size, size.y * 0.42f);
         return object;
@@ -289,7 +297,7 @@ GameObject& messagePanel(Ui& ui, std::string name, int order, const char* icon, 
     ui.veil(root.transform());
     auto& panel = ui.panel("Panel", root.transform(), size);
     auto& p = panel.transform();
-    auto& glyph = ui.rect("Icon", p, {0.5f, 1}, {0, -90}, {110, 110});
+    auto& glyph = ui.rect("Icon", p, {0.5f, 1}, {0, -84}, {100, 100});
     ui.image(glyph, icon, palette::teal);
     ui.label("Title", p, std::move(title), {0.5f, 1}, {0, -180}, {size.x - 80, 60}, 44, palette::yellow);
     ui.label("Text", p, std::move(text), {0.5f, 0.5f}, {0, -40}, {size.x - 120, 110}, 28, Color::white(), false);
@@ -304,9 +312,59 @@ void closeControl(Ui& ui, GameObject& root, std::initializer_list<const char*> o
     close.getComponent<UiButton>()->onClick.addCall(root, "SetActive", 0);
 }
 
+// "More toy games from us": a few toys on chips and a button that asks the host for the maker's
+// other games.
+GameObject& moreGamesPanel(Ui& ui, std::string name) {
+    const Vec2 size{780, 540};
+    auto& root = messagePanel(ui, std::move(name), popupOrder, names::iconGamepad, "MORE GAMES",
+                              "More toy games from us", size);
+    auto& p = root.transform().find("Panel")->gameObject().transform();
+    p.find("Text")->gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -230}, {size.x - 120, 44});
+    const auto& toys = weaponMenuSprites(ui.scene.app()).weapons;
+    for (size_t i = 0; i < std::size(moreGamesToys); ++i) {
+        auto& chip = ui.rect("Toy" + std::to_string(i + 1), p, {0.5f, 0.5f}, {(float(i) - 1) * 190, -72}, {170, 110});
+        ui.sliced(ui.image(chip, names::chip), art::chipBorder);
+        chip.getComponent<UiImage>()->raycastTarget = false;
+        auto& picture = ui.rect("Picture", chip.transform(), {0.5f, 0.5f}, {0, 0}, {146, 90});
+        auto& image = picture.addComponent<UiImage>();
+        if (static_cast<size_t>(moreGamesToys[i]) < toys.size()) image.sprite = toys[static_cast<size_t>(moreGamesToys[i])];
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+    }
+    ui.textButton("ShowMore", p, "SHOW ME", {0, -196}, {280, 84}, Color::white())
+        .getComponent<UiButton>()
+        ->onClick.addListener([] { ads::AdManager::MoreGames(); });
+    closeControl(ui, root, {});
+    return root;
+}
+
+// A short privacy note and the way to the whole policy in the browser.
+GameObject& privacyPanel(Ui& ui, std::string name) {
+    const Vec2 size{760, 500};
+    auto& root = messagePanel(ui, std::move(name), popupOrder, names::iconInfo, "PRIVACY POLICY", "PRIVACYNOTE", size);
+    auto& p = root.transform().find("Panel")->gameObject().transform();
+    auto& text = p.find("Text")->gameObject();
+    text.getComponent<UiRect>()->place({0.5f, 0.5f}, {0, -44}, {size.x - 110, 130});
+    text.getComponent<UiText>()->fontSize = 25;
+    ui.textButton("Open", p, "OPEN", {0, -170}, {240, 84}, Color::white())
+        .getComponent<UiButton>()
+        ->onClick.addListener([] { host::openWebAddress(host::SystemActions::desktop(), host::store_links::privacyPage); });
+    closeControl(ui, root, {});
+    return root;
+}
+
+// A small round button on `parent` (a canvas) that shows `panel`.
+GameObject& opener(Ui& ui, Transform& parent, std::string name, const char* icon, Vec2 anchor, Vec2 at, ObjectId panel) {
+    auto& button = ui.roundButton(std::move(name), parent, icon, anchor, at, 92);
+    button.getComponent<UiButton>()->onClick.addListener([scene = &ui.scene, panel] {
+        if (auto* object = scene->resolve(panel)) object->setActive(true);
+    });
+    return button;
+}
+
 }  // namespace
 
-MainScenePanels buildMainScenePanels(Scene& scene, GameObject& controller) {
+MainScenePanels buildMainScenePanels(Scene& scene, GameObject& controller, GameObject* weaponMenu) {
     Ui ui{scene, art::artAtlas(scene), controller};
     MainScenePanels out;
     inGameCanvas(ui, out);
@@ -326,14 +384,25 @@ MainScenePanels buildMainScenePanels(Scene& scene, GameObject& controller) {
     ok.getComponent<UiButton>()->onClick.addCall(noVideo, "SetActive", 0);
     out.noVideoPanel = noVideo.id();
 
-    auto& exit = messagePanel(ui, "ExitPanel", exitOrder, names::iconBack, "EXIT", "Do you really want to quit?",
+    auto& exit = messagePanel(ui, "ExitPanel", exitOrder, names::iconDoor, "EXIT", "Do you really want to quit?",
                               {700, 460});
     auto& exitPanel = exit.transform().find("Panel")->gameObject().transform();
-    ui.calls(ui.textButton("Yes", exitPanel, "YES", {-130, -165}, {220, 84}, palette::pink), {"ExitGame"});
-    ui.textButton("No", exitPanel, "NO", {130, -165}, {220, 84}, Color::white())
+    ui.calls(ui.textButton("Quit", exitPanel, "QUIT", {-130, -165}, {220, 84}, Color::white(), names::buttonPink), {"ExitGame"});
+    ui.textButton("Stay", exitPanel, "STAY", {130, -165}, {220, 84}, Color::white())
         .getComponent<UiButton>()
         ->onClick.addCall(exit, "SetActive", 0);
     out.exitPanel = exit.id();
+
+    // "1" over the weapon menu, "2" over the splash, as with the hub panels.
+    out.moreGames1 = moreGamesPanel(ui, "MoreGames1Panel").id();
+    out.moreGames2 = moreGamesPanel(ui, "MoreGames2Panel").id();
+    out.privacy1 = privacyPanel(ui, "Privacy1Panel").id();
+    out.privacy2 = privacyPanel(ui, "Privacy2Panel").id();
+    if (weaponMenu) {
+        // The weapon menu's top corners are free: the policy on the left, the maker's games on the right.
+        opener(ui, weaponMenu->transform(), "PrivacyButton", names::iconInfo, {0, 1}, {70, -66}, out.privacy1);
+        opener(ui, weaponMenu->transform(), "MoreGamesButton", names::iconGamepad, {1, 1}, {-70, -66}, out.moreGames1);
+    }
     return out;
 }
 

@@ -161,8 +161,9 @@ Image icon(Icon which) {
     Image image(size, size);
     VectorCanvas c(image);
     const Vec2 centre{75, 71};
-    const Color fills[] = {teal, yellow, orange, green, pink, blue, blue};
-    const Color darks[] = {tealDark, orangeDark, orangeDark, greenDark, pinkDark, blueDark, blueDark};
+    const Color fills[] = {teal, yellow, orange, green, pink, blue, blue, pink, blue, teal};
+    const Color darks[] = {tealDark, orangeDark, orangeDark, greenDark, pinkDark, blueDark, blueDark, pinkDark, blueDark,
+                           tealDark};
     const int index = static_cast<int>(which);
     c.fillCircle(centre + Vec2(0, 5), 64, Color::black().withAlpha(0.3f));
     c.fillCircle(centre, 64, Paint::linear({0, 8}, {0, 136}, fills[index], darks[index]));
@@ -211,6 +212,37 @@ Image icon(Icon which) {
     }
     case Icon::Left:
     case Icon::Right: arrowGlyph(c, centre, 70, which == Icon::Right); break;
+    case Icon::Exit: {
+        // A door standing open, the way out.
+        c.fillRoundedRect(centre.x - 30, centre.y - 38, 50, 78, 6, ink);
+        c.fillRoundedRect(centre.x - 25, centre.y - 33, 40, 68, 4, Color::hex(0xffe6a8));
+        const Vec2 leaf[] = {centre + Vec2(-30, -38), centre + Vec2(2, -28), centre + Vec2(2, 50), centre + Vec2(-30, 40)};
+        c.fillPolygon(leaf, Color::white());
+        c.strokePolygon(leaf, ink, {.width = 4, .join = LineJoin::Round});
+        c.fillCircle(centre + Vec2(-6, 8), 4.5f, ink);
+        const Vec2 arrow[] = {centre + Vec2(26, -14), centre + Vec2(44, 0), centre + Vec2(26, 14)};
+        c.drawLine(centre + Vec2(12, 0), centre + Vec2(32, 0), ink, 14);
+        c.drawLine(centre + Vec2(12, 0), centre + Vec2(32, 0), Color::white(), 6);
+        c.fillPolygon(arrow, Color::white());
+        c.strokePolygon(arrow, ink, {.width = 4, .join = LineJoin::Round});
+        break;
+    }
+    case Icon::Info:
+        c.fillCircle(centre + Vec2(0, -30), 11, Color::white());
+        c.strokeCircle(centre + Vec2(0, -30), 11, ink, 4);
+        c.fillRoundedRect(centre.x - 10, centre.y - 12, 20, 52, 6, Color::white());
+        c.strokeRoundedRect(centre.x - 10, centre.y - 12, 20, 52, 6, ink, 4);
+        break;
+    case Icon::Games: {
+        // A gamepad.
+        c.fillRoundedRect(centre.x - 46, centre.y - 22, 92, 48, 24, Color::white());
+        c.strokeRoundedRect(centre.x - 46, centre.y - 22, 92, 48, 24, ink, 4);
+        c.fillRect(centre.x - 32, centre.y - 2, 22, 8, ink);
+        c.fillRect(centre.x - 25, centre.y - 9, 8, 22, ink);
+        c.fillCircle(centre + Vec2(20, -4), 6, pink);
+        c.fillCircle(centre + Vec2(32, 8), 6, blue);
+        break;
+    }
     }
     return image;
 }

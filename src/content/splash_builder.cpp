@@ -23,10 +23,12 @@
 #include "runtime/synth_presets.h"
 #include "runtime/text_mesh.h"
 #include "runtime/tween.h"
+#include "runtime/ui_canvas.h"
 #include "shell/anim_back.h"
 #include "shell/menu.h"
 #include "shell/rotate.h"
 #include "shell/splash_sc.h"
+#include "shell/the_game.h"
 #include "shell/tx_loc.h"
 
 namespace content {
@@ -63,6 +65,31 @@ protected:
     }
 };
 
+// An icon that opens one of the controller's popups (the field `panel` of _TheGame) when tapped,
+// with the splash's tap sound and a little shake. Presses the UI takes (a panel already up) and
+// presses while the splash is leaving open nothing.
+class PopupIcon : public Component {
+public:
+    ObjectId shell::_TheGame::*panel = nullptr;
+
+protected:
+    void update() override {
+        const Input& input = app().input();
+        if (!panel || !input.pressBegan() || UiCanvas::pick(scene(), input.pointerPosition())) return;
+        Camera* camera = Camera::main(scene());
+        if (!camera) return;
+        const auto hit = raycast(scene(), camera->screenPointToRay(input.pointerPosition()));
+        if (!hit || &hit->gameObject() != &gameObject()) return;
+        if (auto* splash = gameObject().getComponentInParent<shell::splashSc>(); splash && splash->leaving()) return;
+        shell::_TheGame* game = shell::_TheGame::Instance();
+        GameObject* popup = game ? scene().resolve(game->*panel) : nullptr;
+        if (!popup) return;
+        if (auto* tap = gameObject().getComponentInParent<AudioSource>(); tap && tap->isActiveAndEnabled()) tap->play();
+        Tween::shakeScale(gameObject(), {0.18f, 0.18f, 0}, 0.3);
+        popup->setActive(true);
+    }
+};
+
 // The atlas outlives the splash (which destroys itself) and scene reloads, so it sits on a
 // surviving object and is drawn once per run.
 const SpriteAtlas& splashAtlas(Scene& scene) {
@@ -82,7 +109,8 @@ const SpriteAtlas& splashAtlas(Scene& scene) {
         art::Icon icon;
     } icons[] = {{"iconShare", art::Icon::Share}, {"iconRate", art::Icon::Rate},   {"iconMore", art::Icon::More},
                  {"iconMenu", art::Icon::Menu},   {"iconBack", art::Icon::Back},   {"iconLeft", art::Icon::Left},
-                 {"iconRight", art::Icon::Right}};
+                 {"iconRight", art::Icon::Right}, {"iconExit", art::Icon::Exit},   {"iconInfo", art::Icon::Info},
+                 {"iconGames", art::Icon::Games}};
     for (const auto& i : icons) builder.add(i.name, art::icon(i.icon));
     builder.add("hexagon", art::hexagon());
     builder.add("holder", art::holderFrame());
@@ -237,12 +265,14 @@ std::shared_ptr<const AnimatorController> splashController(const View& v) {
                          .position("TapHint", {{0, {0, -v.halfHeight - 2, -0.5f}}, {0.4, {0, -v.halfHeight - 2, -0.5f}},
                                                {0.75, {0, -1.75f, -0.5f}, KeyInterp::Smooth}, {enter, {0, -1.6f, -0.5f}, KeyInterp::Smooth}})
                          .position("Icons", {{0, {0, 3, 0}}, {0.5, {0, 3, 0}}, {enter, {0, 0, 0}, KeyInterp::Smooth}})
+                         .position("CornerIcons", {{0, {0, -3, 0}}, {0.5, {0, -3, 0}}, {enter, {0, 0, 0}, KeyInterp::Smooth}})
                          .build();
     auto exitClip = AnimationClip::Builder("splashExit", leave)
                         .scale("TitleGroup", {{0, {1, 1, 1}}, {0.2, {1.1f, 1.1f, 1}, KeyInterp::Smooth}, {0.7, {0.1f, 0.1f, 1}, KeyInterp::Smooth}})
                         .position("TitleGroup", {{0, {0, 1.7f, 0}}, {0.2, {0, 1.9f, 0}}, {0.7, {0, v.halfHeight + 3, 0}, KeyInterp::Smooth}})
                         .position("TapHint", {{0, {0, -1.6f, -0.5f}}, {0.5, {0, -v.halfHeight - 2, -0.5f}, KeyInterp::Smooth}})
                         .position("Icons", {{0, {0, 0, 0}}, {0.4, {0, 3, 0}, KeyInterp::Smooth}})
+                        .position("CornerIcons", {{0, {0, 0, 0}}, {0.4, {0, -3, 0}, KeyInterp::Smooth}})
                         .position("Toys", {{0, {0, 0, 0}}, {0.8, {0, -v.halfHeight * 2.5f, 0}, KeyInterp::Smooth}})
                         .scale("Burst", {{0, {1.2f, 1.2f, 1}}, {0.3, {1.4f, 1.4f, 1}, KeyInterp::Smooth}, {0.9, {0, 0, 1}, KeyInterp::Smooth}})
                         .build();
@@ -305,10 +335,26 @@ GameObject& buildSplashScreen(Scene& scene, const SpriteAtlas& atlas, const View
     auto& rate = iconObject(scene, atlas, "RateObj", "iconRate", icons.transform(), {right, top});
     auto& share = iconObject(scene, atlas, "ShareObj", "iconShare", icons.transform(), {right - iconSize - 0.2f, top});
     auto& more = iconObject(scene, atlas, "MoreObj", "iconMore", icons.transform(), {right - 2 * (iconSize + 0.2f), top});
-    auto& slide = iconObject(scene, atlas, "SlideMenuObj", "iconMenu", icons.transform(), {-right, top});
-    label(scene, icons.transform(), "SlideMenuLabel", "QUICK PICK", {-right + 1.05f, top, -1}, 0.42f, Color::white(),
+    // The way out sits in the corner; the quick pick moves over beside it.
+    auto& exitIcon = iconObject(scene, atlas, "ExitObj", "iconExit", icons.transform(), {-right, top});
+    exitIcon.addComponent<PopupIcon>().panel = &shell::_TheGame::ExitPanel;
+    const float slideX = -right + iconSize + 0.2f;
+    auto& slide = iconObject(scene, atlas, "SlideMenuObj", "iconMenu", icons.transform(), {slideX, top});
+    label(scene, icons.transform(), "SlideMenuLabel", "QUICK PICK", {slideX + 1.05f, top, -1}, 0.42f, Color::white(),
           order::icons)
         .getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+
+    // The lower corners: the privacy note, small, and the maker's other games with a word.
+    auto& corners = scene.createObject("CornerIcons", &t);
+    const float bottom = -v.halfHeight + 0.8f;
+    auto& privacy = iconObject(scene, atlas, "PrivacyObj", "iconInfo", corners.transform(), {-right + 0.1f, bottom});
+    privacy.transform().setLocalScale({iconScale * 0.75f, iconScale * 0.75f, 1});
+    privacy.addComponent<PopupIcon>().panel = &shell::_TheGame::privacy2;
+    auto& games = iconObject(scene, atlas, "GamesObj", "iconGames", corners.transform(), {right, bottom});
+    games.addComponent<PopupIcon>().panel = &shell::_TheGame::MoreGames2;
+    label(scene, corners.transform(), "GamesLabel", "MORE GAMES", {right - 0.85f, bottom, -1}, 0.42f, Color::white(),
+          order::icons)
+        .getComponent<TextMesh>()->anchor = TextAnchor::MiddleRight;
 
     auto& splash = root.addComponent<shell::splashSc>();
     splash.ShareObj = share.id();

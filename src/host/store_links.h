@@ -1,6 +1,7 @@
 #pragma once
 // Where "Rate", "More" and "Share" take the player: the addresses of this build's store listing,
-// the maker's page and the share page. One place for them, so a release changes one file.
+// the maker's page and the share page; and the privacy policy the main scene's privacy card
+// opens. One place for them, so a release changes one file.
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,8 @@ inline constexpr std::string_view packageId = "com.blasterarcade.toyguns";
 inline constexpr std::string_view storePagePrefix = "https://play.google.com/store/apps/details?id=";
 // Every game of the maker ("More").
 inline constexpr std::string_view makerPage = "https://play.google.com/store/apps/developer?id=Blaster+Arcade";
+// The privacy policy (https only: the card refuses anything else).
+inline constexpr std::string_view privacyPage = "https://www.blasterarcade.com/privacy";
 // A share page that takes the address to pass on, percent-encoded, after this prefix.
 inline constexpr std::string_view sharePagePrefix = "https://www.addtoany.com/share?url=";
 

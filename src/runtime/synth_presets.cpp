@@ -438,6 +438,102 @@ AudioClipPtr doorOpen(uint32_t variation) {
     return finish("doorOpen", std::move(out));
 }
 
+// --- music ---------------------------------------------------------------------------------------
+
+namespace {
+
+// Adds `src * gain` into the loop starting `offsetSeconds` in; what runs past the end comes in
+// again at the start, which is what keeps a loop seamless.
+void mixWrapped(Signal& loop, const Signal& src, float gain, double offsetSeconds) {
+    const size_t n = loop.size();
+    if (n == 0) return;
+    const size_t at = synth::samplesFor(offsetSeconds) % n;
+    for (size_t i = 0; i < src.size(); ++i) loop[(at + i) % n] += src[i] * gain;
+}
+
+// Runs `process` (filters, a room) over the loop as if it had always been playing: on two copies
+// back to back, keeping the second, whose start has heard the end of the first.
+template <typename Process> Signal steadyState(const Signal& loop, Process process) {
+    Signal twice = loop;
+    twice.insert(twice.end(), loop.begin(), loop.end());
+    process(twice);
+    return Signal(twice.begin() + static_cast<std::ptrdiff_t>(loop.size()),
+                  twice.begin() + static_cast<std::ptrdiff_t>(2 * loop.size()));
+}
+
+}  // namespace
+
+AudioClipPtr menuLoop(uint32_t variation) {
+    Take take(18, variation);
+    const float p = take.pitch;
+    constexpr double kBeat = 0.625;  // seconds: 96 beats a minute
+    constexpr int kBeatsPerBar = 4;
+    constexpr double kBar = kBeat * kBeatsPerBar;
+    // C, A minor, F, G: four bars, ten seconds, the most restful of turnarounds.
+    struct Chord {
+        float bass;                  // Hz
+        std::array<float, 3> pad;    // Hz
+        std::array<float, 4> arp;    // Hz, low to high
+    };
+    constexpr std::array<Chord, 4> kChords = {{
+        {65.41f, {261.63f, 329.63f, 392.0f}, {523.25f, 659.25f, 783.99f, 1046.5f}},
+        {55.0f, {220.0f, 261.63f, 329.63f}, {440.0f, 523.25f, 659.25f, 880.0f}},
+        {87.31f, {174.61f, 220.0f, 261.63f}, {349.23f, 440.0f, 523.25f, 698.46f}},
+        {98.0f, {196.0f, 246.94f, 293.66f}, {392.0f, 493.88f, 587.33f, 783.99f}},
+    }};
+    constexpr std::array<int, 8> kPattern = {0, 1, 2, 3, 2, 1, 2, 1};  // eighth notes of a bar
+    const double length = kBar * static_cast<double>(kChords.size());
+    // Every note comes this much after its beat, so the loop point falls between plucks rather
+    // than on the first one's attack.
+    constexpr double kLead = kBeat * 0.25;
+
+    Signal pad = synth::silence(length), bass = synth::silence(length), arp = synth::silence(length);
+    for (size_t bar = 0; bar < kChords.size(); ++bar) {
+        const Chord& chord = kChords[bar];
+        const double start = kLead + kBar * static_cast<double>(bar);
+        // The pad swells in under each bar and lets go into the next: no gap, no bump.
+        constexpr double kHold = kBar + 1.2;
+        for (float hz : chord.pad) {
+            for (float detune : {0.997f, 1.003f}) {
+                Signal voice = synth::tone({.wave = Waveform::Triangle, .seconds = kHold, .startHz = hz * p * detune,
+                                            .vibratoHz = 4.5f, .vibratoSemitones = 0.04f,
+                                            .phase = take.rng.uniform()});
+                synth::filter(voice, FilterType::LowPass, 1400.0f, 0.707f);
+                synth::applyAdsr(voice, {.attack = 0.7f, .decay = 0.4f, .sustain = 0.8f, .release = 1.3f});
+                mixWrapped(pad, voice, 1.0f, start);
+            }
+        }
+        Signal low = synth::tone({.seconds = kHold, .startHz = chord.bass * p});
+        synth::applyAdsr(low, {.attack = 0.15f, .decay = 0.8f, .sustain = 0.6f, .release = 1.2f});
+        mixWrapped(bass, low, 1.0f, start);
+
+        for (size_t step = 0; step < kPattern.size(); ++step) {
+            const float hz = chord.arp[static_cast<size_t>(kPattern[step])] * p;
+            Signal note = synth::pluck({.hz = hz, .seconds = 1.1, .sustain = 0.996f, .brightness = 0.45f}, take.rng);
+            synth::fadeOut(note, 0.4f);
+            // Down-beats a little firmer; the rest breathe.
+            const float accent = step % 4 == 0 ? 1.0f : take.rng.range(0.55f, 0.75f);
+            mixWrapped(arp, note, accent, start + kBeat * 0.5 * static_cast<double>(step));
+        }
+    }
+    synth::normalize(pad, 1.0f);
+    synth::normalize(bass, 1.0f);
+    synth::normalize(arp, 1.0f);
+    Signal loop = synth::silence(length);
+    synth::mixInto(loop, pad, 0.45f);
+    synth::mixInto(loop, bass, 0.3f);
+    synth::mixInto(loop, arp, 0.5f);
+    loop.resize(synth::samplesFor(length));
+
+    Signal out = steadyState(loop, [&](Signal& s) {
+        synth::onePoleHighPass(s, 30.0f);
+        synth::reverb(s, {.roomSize = 0.8f, .damping = 0.55f, .wet = 0.3f, .tailSeconds = 0.0f});
+        synth::onePoleLowPass(s, 6000.0f);
+    });
+    synth::normalize(out, kLoopPeak);
+    return makeClip("menuLoop", std::move(out));
+}
+
 namespace {
 
 constexpr std::array<SoundPreset, 17> kPresets = {{
@@ -449,14 +545,17 @@ constexpr std::array<SoundPreset, 17> kPresets = {{
     {"magicSpell", &magicSpell}, {"doorOpen", &doorOpen},
 }};
 
+constexpr std::array<SoundPreset, 1> kLoops = {{{"menuLoop", &menuLoop}}};
+
 }  // namespace
 
 std::span<const SoundPreset> soundPresets() { return kPresets; }
+std::span<const SoundPreset> loopPresets() { return kLoops; }
 
 AudioClipPtr makeSoundPreset(std::string_view name, uint32_t variation) {
-    for (const SoundPreset& preset : kPresets) {
-        if (preset.name == name) return preset.make(variation);
-    }
+    for (std::span<const SoundPreset> list : {soundPresets(), loopPresets()})
+        for (const SoundPreset& preset : list)
+            if (preset.name == name) return preset.make(variation);
     logWarning("no sound preset called '", name, "'");
     return nullptr;
 }

@@ -36,15 +36,23 @@ AudioClipPtr bubble(uint32_t variation = 0);       // rising "bloop"
 AudioClipPtr magicSpell(uint32_t variation = 0);   // shimmering sparkles over a rising pad
 AudioClipPtr doorOpen(uint32_t variation = 0);     // heavy gate creaking open and clanging
 
+// Music. Loops are built to repeat without a seam: every note's tail and the room's echo wrap
+// around into the start, so the last sample flows into the first. They are mixed quieter than
+// the effects (peak kLoopPeak) and do not end on silence, so they are not in soundPresets().
+inline constexpr float kLoopPeak = 0.5f;
+AudioClipPtr menuLoop(uint32_t variation = 0);     // calm 10 s menu tune: soft pad, plucked arpeggio
+
 struct SoundPreset {
     std::string_view name;                  // also the name of the clips it makes
     AudioClipPtr (*make)(uint32_t variation);
 };
 
-// Every preset above, in the order listed.
+// Every one-shot preset above, in the order listed.
 std::span<const SoundPreset> soundPresets();
+// The music loops.
+std::span<const SoundPreset> loopPresets();
 
-// The preset called `name`; nullptr (and a warning) when there is none.
+// The preset (one-shot or loop) called `name`; nullptr (and a warning) when there is none.
 AudioClipPtr makeSoundPreset(std::string_view name, uint32_t variation = 0);
 
 }  // namespace rt::sounds

@@ -250,6 +250,52 @@ TEST(SynthPresetsTest, MagicSpellSparklesHigh) {
 }
 
 // Not a check: leaves every preset as a WAV in the test folder, for a listen after a change.
+TEST(SynthPresetsTest, MenuLoopRepeatsWithoutASeamAndStaysQuiet) {
+    const AudioClipPtr clip = makeSoundPreset("menuLoop");
+    ASSERT_NE(clip, nullptr);
+    const std::vector<float>& s = clip->samples;
+    EXPECT_EQ(clip->name, "menuLoop");
+    EXPECT_GE(clip->duration(), 8.0);
+    EXPECT_LE(clip->duration(), 16.0);
+
+    // Quiet under the effects, and never at the rails.
+    float peak = 0.0f;
+    double sum = 0.0;
+    float largestStep = 0.0f;
+    for (size_t i = 0; i < s.size(); ++i) {
+        ASSERT_TRUE(std::isfinite(s[i]));
+        peak = std::max(peak, std::abs(s[i]));
+        sum += s[i];
+        if (i > 0) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+    }
+    EXPECT_LE(peak, kLoopPeak + 1e-4f);
+    EXPECT_GT(peak, 0.5f * kLoopPeak);
+    EXPECT_LT(std::abs(sum / static_cast<double>(s.size())), 0.01) << "DC offset";
+
+    // The seam: the step from the last sample to the first is like any other step, and the
+    // slope carries on through it (a cut mid-wave would leave a kink here).
+    const float seam = s.front() - s.back();
+    EXPECT_LT(std::abs(seam), 0.02f);
+    EXPECT_LE(std::abs(seam), largestStep);
+    const float slopeBefore = s[s.size() - 1] - s[s.size() - 2];
+    const float slopeAfter = s[1] - s[0];
+    EXPECT_LT(std::abs(seam - slopeBefore), 0.01f);
+    EXPECT_LT(std::abs(slopeAfter - seam), 0.01f);
+
+    // It plays through the seam: no fade to silence at the end, no swell at the start.
+    const double end = clip->duration();
+    const double tail = rms(s, end - 0.1, end), head = rms(s, 0.0, 0.1);
+    EXPECT_GT(tail, 0.03);
+    EXPECT_GT(head, 0.03);
+    EXPECT_LT(std::max(head, tail) / std::min(head, tail), 2.0);
+    // And there is music all the way: no half second drops out.
+    const double overall = rms(s, 0.0, end);
+    for (double t = 0.0; t + 0.5 <= end; t += 0.5) EXPECT_GT(rms(s, t, t + 0.5), 0.3 * overall) << "at " << t << " s";
+
+    EXPECT_EQ(menuLoop(0)->samples, s);
+    EXPECT_NE(menuLoop(3)->samples, s);
+}
+
 TEST(SynthPresetsTest, WritesEachPresetAsWav) {
     const char* root = std::getenv("BLASTER_TEST_TMP");
     if (!root) GTEST_SKIP() << "set BLASTER_TEST_TMP to get the WAV files";
@@ -258,6 +304,8 @@ TEST(SynthPresetsTest, WritesEachPresetAsWav) {
     for (const auto& [name, clip] : referenceClips()) {
         EXPECT_TRUE(writeWav(*clip, (dir / (name + ".wav")).string()));
     }
+    for (const SoundPreset& loop : loopPresets())
+        EXPECT_TRUE(writeWav(*loop.make(0), (dir / (std::string(loop.name) + ".wav")).string()));
 }
 
 }  // namespace

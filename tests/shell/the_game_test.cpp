@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "app/harness.h"
+#include "content/main_scene.h"
 #include "host/recording_host.h"
+#include "host/store_links.h"
 #include "platform/null/null_audio_device.h"
 #include "runtime/app.h"
 #include "runtime/audio_source.h"
+#include "runtime/log.h"
 #include "runtime/synth_presets.h"
 #include "shell/button_start.h"
 #include "shell/menu_holder_s.h"
 #include "shell/sli_slow_tools.h"
+#include "shell/splash_sc.h"
 
 namespace {
 
@@ -292,6 +296,139 @@ TEST(TheGame, DestroyResidueRemovesEveryEffectObject) {
     EXPECT_FALSE(f.active("ShellEffect(Clone)"));
     EXPECT_TRUE(f.active("Keeper"));
     EXPECT_TRUE(f.active("Holder"));
+}
+
+// --- the real main scene ------------------------------------------------------------------------
+
+// "mainScene" as the game builds it, past the splash's entrance, with the hub panel of a first
+// run already dealt with.
+struct MainSceneFixture {
+    rt::App app;
+    host::RecordingHost* host = nullptr;
+    app::Harness harness{app};
+
+    MainSceneFixture() {
+        app.prefs().setInt("upaliMGames", 0);
+        auto recording = std::make_unique<host::RecordingHost>(app.clock());
+        host = recording.get();
+        app.setHost(std::move(recording));
+        content::registerMainScene(app, 1);
+        app.startScene("mainScene");
+        harness.advance(1.2);
+    }
+    _TheGame& game() { return *_TheGame::Instance(); }
+    int level() { return _TheGame::statics(app).MenuInt; }
+    rt::GameObject* object(rt::ObjectId id) { return app.scene().resolve(id); }
+    bool shown(rt::ObjectId id) {
+        auto* o = object(id);
+        return o && o->activeInHierarchy();
+    }
+    void toCarousel() {
+        ASSERT_TRUE(harness.tapObject("Splash"));
+        harness.advance(1.5);
+        ASSERT_EQ(level(), 1);
+    }
+    rt::AudioSource& music() { return *game().getComponent<rt::AudioSource>(); }
+};
+
+TEST(TheGameInTheMainScene, TheBackKeyClosesTheBuiltPopupsInTheCascadeOrder) {
+    MainSceneFixture f;
+    _TheGame& g = f.game();
+    const struct {
+        rt::ObjectId id;
+        const char* name;
+    } steps[] = {{g.MoreGames1, "MoreGames1Panel"}, {g.MoreGames2, "MoreGames2Panel"}, {g.privacy1, "Privacy1Panel"},
+                 {g.privacy2, "Privacy2Panel"},     {g.MiniGames1, "MiniGames1"},      {g.MiniGames2, "MiniGames2"},
+                 {g.NoVideoPanel, "NoVideoPanel"},  {g.ExitPanel, "ExitPanel"}};
+    for (const auto& step : steps) {
+        rt::GameObject* panel = f.object(step.id);
+        ASSERT_NE(panel, nullptr) << step.name << " is built";
+        EXPECT_EQ(panel->name(), step.name);
+        EXPECT_FALSE(panel->activeSelf()) << step.name << " starts hidden";
+        panel->setActive(true);
+    }
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        f.harness.back();
+        EXPECT_FALSE(f.shown(steps[i].id)) << steps[i].name;
+        for (size_t later = i + 1; later < std::size(steps); ++later)
+            EXPECT_TRUE(f.shown(steps[later].id)) << steps[later].name << " closed too early, at " << steps[i].name;
+    }
+    EXPECT_EQ(f.level(), 0);
+    EXPECT_EQ(f.host->count("show_custom_exit"), 0);
+    f.harness.back();
+    EXPECT_EQ(f.host->count("show_custom_exit"), 1) << "with nothing left open the host's exit dialog comes";
+}
+
+TEST(TheGameInTheMainScene, EachPopupHasAButtonOnItsScreenAndTheBackKeyClosesIt) {
+    MainSceneFixture f;
+    const struct {
+        int level;
+        const char* button;
+        rt::ObjectId _TheGame::*panel;
+    } cases[] = {{0, "ExitObj", &_TheGame::ExitPanel},      {0, "PrivacyObj", &_TheGame::privacy2},
+                 {0, "GamesObj", &_TheGame::MoreGames2},    {1, "PrivacyButton", &_TheGame::privacy1},
+                 {1, "MoreGamesButton", &_TheGame::MoreGames1}};
+    for (const auto& c : cases) {
+        if (c.level == 1 && f.level() == 0) f.toCarousel();
+        const rt::ObjectId panel = f.game().*c.panel;
+        ASSERT_TRUE(f.harness.tapObject(c.button)) << c.button;
+        EXPECT_TRUE(f.shown(panel)) << c.button;
+        f.harness.advance(1.2);
+        EXPECT_EQ(f.level(), c.level) << c.button << ": the press stays with the button";
+        EXPECT_EQ(f.host->count("More"), 0) << c.button;
+        f.harness.back();
+        EXPECT_FALSE(f.shown(panel)) << c.button;
+        EXPECT_EQ(f.level(), c.level) << c.button << ": back closed only the popup";
+        f.harness.frames(1);
+    }
+}
+
+TEST(TheGameInTheMainScene, ThePopupsButtonsReachTheHostTheBrowserAndTheWayOut) {
+    MainSceneFixture f;
+    std::vector<std::string> lines;
+    const int sink = rt::addLogSink([&](rt::LogLevel, std::string_view line) { lines.emplace_back(line); });
+
+    ASSERT_TRUE(f.harness.tapObject("GamesObj"));
+    ASSERT_TRUE(f.harness.tapObject("ShowMore"));
+    EXPECT_EQ(f.host->count("More"), 1) << "the card's button asks the host for the maker's games";
+    ASSERT_TRUE(f.harness.tapObject("Close"));
+    EXPECT_FALSE(f.shown(f.game().MoreGames2));
+
+    ASSERT_TRUE(f.harness.tapObject("PrivacyObj"));
+    ASSERT_TRUE(f.harness.tapObject("Open"));
+    const std::string page(host::store_links::privacyPage);
+    EXPECT_TRUE(page.starts_with("https://"));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(page) != l.npos; }))
+        << "the policy goes to the system's browser";
+    rt::removeLogSink(sink);
+    f.harness.back();
+
+    ASSERT_TRUE(f.harness.tapObject("ExitObj"));
+    ASSERT_TRUE(f.harness.tapObject("Stay"));
+    EXPECT_FALSE(f.shown(f.game().ExitPanel));
+    EXPECT_FALSE(f.app.quitRequested());
+    ASSERT_TRUE(f.harness.tapObject("ExitObj"));
+    ASSERT_TRUE(f.harness.tapObject("Quit"));
+    EXPECT_TRUE(f.app.quitRequested());
+}
+
+TEST(TheGameInTheMainScene, TheMenusPlayTheirTuneAndTheStageSilencesIt) {
+    MainSceneFixture f;
+    rt::AudioSource& music = f.music();
+    ASSERT_NE(music.clip, nullptr);
+    EXPECT_EQ(music.clip->name, "menuLoop");
+    EXPECT_TRUE(music.loop);
+    EXPECT_LE(music.volume, 0.5f) << "a background, under the effects";
+    EXPECT_TRUE(music.isPlaying()) << "at the splash";
+    f.toCarousel();
+    EXPECT_TRUE(music.isPlaying()) << "at the carousel";
+    ASSERT_TRUE(f.harness.tapObject("SelectWeapon"));
+    f.harness.advance(1.5);
+    ASSERT_EQ(f.level(), 2);
+    EXPECT_FALSE(music.isPlaying()) << "on the stage";
+    f.harness.back();
+    f.harness.advance(0.5);
+    EXPECT_TRUE(music.isPlaying()) << "back at the carousel";
 }
 
 }  // namespace
