@@ -7,6 +7,7 @@
 #include "runtime/app.h"
 #include "runtime/audio_source.h"
 #include "runtime/log.h"
+#include "runtime/singleton.h"
 #include "runtime/ui_image.h"
 #include "runtime/ui_text.h"
 #include "shell/flitto_scr.h"
@@ -65,12 +66,10 @@ bool menuHolderS::isLocked(rt::App& app, int position) {
 
 void menuHolderS::awake() {
     Statics& s = statics(app());
-    if (s.Instance && s.Instance != this) {
+    if (!rt::claimInstance(*this, s.Instance)) {
         duplicate_ = true;
-        scene().destroy(gameObject());
         return;
     }
-    s.Instance = this;
     bind("nextWeapon", &menuHolderS::nextWeapon);
     bind("prevWeapon", &menuHolderS::prevWeapon);
     bind("RightBut", &menuHolderS::RightBut);
@@ -129,7 +128,7 @@ void menuHolderS::start() {
 
 void menuHolderS::onDestroy() {
     Statics& s = statics(app());
-    if (s.Instance == this) s.Instance = nullptr;
+    rt::releaseInstance(*this, s.Instance);
 }
 
 // --- stepping ------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "runtime/animator.h"
 #include "runtime/app.h"
 #include "runtime/audio_source.h"
+#include "runtime/singleton.h"
 #include "shell/button_start.h"
 #include "shell/image_effect_switch.h"
 #include "shell/menu_holder_s.h"
@@ -72,12 +73,10 @@ void _TheGame::bindOperations() {
 
 void _TheGame::awake() {
     Statics& s = statics(app());
-    if (s.Instance && s.Instance != this) {
+    if (!rt::claimInstance(*this, s.Instance)) {
         doomed_ = true;
-        scene().destroy(gameObject());
         return;
     }
-    s.Instance = this;
     bindOperations();
     app().screen().setOrientation(rt::Orientation::Landscape);
 }
@@ -123,7 +122,7 @@ void _TheGame::update() {
 
 void _TheGame::onDestroy() {
     Statics& s = statics(app());
-    if (s.Instance == this) s.Instance = nullptr;
+    rt::releaseInstance(*this, s.Instance);
 }
 
 void _TheGame::startMenuWait() { startSequence(MenuWait(), "MenuWait"); }
