@@ -4,9 +4,14 @@
 #include <charconv>
 #include <iterator>
 #include <cmath>
+#include <string>
 
 namespace app {
 namespace {
+
+constexpr int jigsawPictures = 32;
+constexpr int jigsawSmallest = 3;  // pieces along a side
+constexpr int jigsawLargest = 15;
 
 std::optional<double> parseSeconds(const std::string& s) {
     double v = 0;
@@ -26,6 +31,9 @@ const char* usageText() {
            "  --seed N              seed of the random numbers\n"
            "  --size WxH            screen size in pixels\n"
            "  --screenshot FILE     save a PNG of the screen at --at SECONDS of game time, then quit\n"
+           "  --jigsaw-picture N    the jigsaw's picture, 0 to 31 (default 0)\n"
+           "  --jigsaw-size N       pieces along a side of the jigsaw, 3 to 15 (default 4)\n"
+           "  --jigsaw-rotation     the jigsaw's pieces start turned and turn when tapped\n"
            "  --headless            no window or sound, 60 frames a second of game time, as fast as it goes\n"
            "  --script FILE         (headless) bot script to run\n"
            "  --trace FILE          (headless) JSON-lines trace of what happened\n"
@@ -40,6 +48,10 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
             cl.headless = true;
             continue;
         }
+        if (a == "--jigsaw-rotation") {
+            cl.jigsawRotation = true;
+            continue;
+        }
         if (a == "--no-fill") {
             cl.noFill = true;
             continue;
@@ -49,7 +61,8 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
             continue;
         }
         static const char* const valued[] = {"--scene", "--script", "--trace", "--data-dir", "--host",
-                                             "--screenshot", "--seconds", "--at", "--seed", "--size"};
+                                             "--screenshot", "--seconds", "--at", "--seed", "--size",
+                                             "--jigsaw-picture", "--jigsaw-size"};
         if (std::find(std::begin(valued), std::end(valued), a) == std::end(valued)) return "unknown option '" + a + "'";
         if (i + 1 >= args.size() || args[i + 1].empty()) return a + " needs a value";
         const std::string& v = args[++i];
@@ -73,6 +86,15 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
             if (ec != std::errc{} || end != v.data() + v.size()) return "--seed needs a whole number, not '" + v + "'";
             cl.seed = seed;
+        } else if (a == "--jigsaw-picture" || a == "--jigsaw-size") {
+            const bool picture = a == "--jigsaw-picture";
+            const int low = picture ? 0 : jigsawSmallest, high = picture ? jigsawPictures - 1 : jigsawLargest;
+            int n = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc{} || end != v.data() + v.size() || n < low || n > high)
+                return a + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
+                       ", not '" + v + "'";
+            (picture ? cl.jigsawPicture : cl.jigsawSize) = n;
         } else if (a == "--size") {
             int w = 0, h = 0;
             const auto x = v.find('x');

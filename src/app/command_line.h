@@ -3,6 +3,7 @@
 //
 //   blaster-arcade [--scene NAME] [--host none|record|auto|desktop] [--data-dir DIR] [--seed N]
 //                  [--size WxH] [--no-fill] [--screenshot FILE.png --at SECONDS]
+//                  [--jigsaw-picture N] [--jigsaw-size N] [--jigsaw-rotation]
 //   blaster-arcade --headless [--scene NAME] [--script FILE] [--trace FILE] [--seconds S] ...
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ struct CommandLine {
     int width = 0, height = 0; // 0: the default for the orientation
     std::string screenshot;
     double screenshotAt = 1.0; // seconds of game time
+    // The jigsaw scene opens straight into a puzzle of this picture and size.
+    int jigsawPicture = 0;
+    int jigsawSize = 4;        // pieces along a side
+    bool jigsawRotation = false;
 };
 
 const char* usageText();

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "content/content.h"
+#include "content/puzzle_quick_start.h"
 #include "host/auto_host.h"
 #include "host/desktop_host.h"
 #include "host/no_host.h"
@@ -27,7 +28,9 @@ MadeApp makeApp(const CommandLine& cl, bool headless) {
     options.seed = cl.seed;
     options.audio = rt::createAudioDevice(headless);
     options.prefs = rt::openPrefsStore(dataFolder);
+    options.dataFolder = dataFolder;
     auto app = std::make_unique<rt::App>(std::move(options));
+    content::jigsawLaunch(*app) = {cl.jigsawPicture, cl.jigsawSize, cl.jigsawRotation};
     host::AnswerSettings answers;
     answers.noFill = cl.noFill;
     if (hostKind == "record") {

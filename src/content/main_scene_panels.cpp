@@ -2,6 +2,7 @@
 
 #include "ads/ad_manager.h"
 #include "content/main_scene_art.h"
+#include "content/ui_kit.h"
 #include "content/palette.h"
 #include "content/weapon_pictures.h"
 #include "host/store_links.h"
@@ -42,95 +43,7 @@ void clickSound() {
         if (game->audSrc && game->audSrc->isActiveAndEnabled()) game->audSrc->playOneShot(game->audSrc->clip);
 }
 
-struct Ui {
-    Scene& scene;
-    const SpriteAtlas& atlas;
-    GameObject& controller;
-
-    GameObject& canvas(std::string name, int order) {
-        auto& object = scene.createObject(std::move(name));
-        auto& canvas = object.addComponent<UiCanvas>();
-        canvas.referenceResolution = {1280, 720};
-        canvas.matchWidthOrHeight = 0.5f;
-        canvas.sortingOrder = order;
-        return object;
-    }
-
-    GameObject& rect(std::string name, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size) {
-        auto& object = scene.createObject(std::move(name), &parent);
-        object.addComponent<UiRect>().place(anchor, at, size);
-        return object;
-    }
-
-    UiImage& image(GameObject& object, const char* sprite, Color color = Color::white()) {
-        auto& image = object.addComponent<UiImage>();
-        image.sprite = atlas.get(sprite);
-        image.color = color;
-        return image;
-    }
-
-    void sliced(UiImage& image, float border) {
-        image.type = UiImage::Type::Sliced;
-        image.sliceBorder = {border, border, border, border};
-        image.slicePixelsPerUnit = 1.25f;
-    }
-
-    // A dark veil over the whole screen that also takes the presses meant for what lies below.
-    void veil(Transform& parent) {
-        auto& object = scene.createObject("Veil", &parent);
-        object.addComponent<UiRect>().stretch();
-        object.addComponent<UiImage>().color = Color::black().withAlpha(0.6f);
-    }
-
-    GameObject& panel(std::string name, Transform& parent, Vec2 size) {
-        auto& object = rect(std::move(name), parent, {0.5f, 0.5f}, {0, 0}, size);
-        sliced(image(object, names::panel), art::panelBorder);
-        return object;
-    }
-
-    GameObject& label(std::string name, Transform& parent, std::string key, Vec2 anchor, Vec2 at, Vec2 size,
-                      float fontSize, Color color = Color::white(), bool bold = true) {
-        auto& object = rect(std::move(name), parent, anchor, at, size);
-        auto& text = object.addComponent<UiText>();
-        text.fontSize = fontSize;
-        text.bold = bold;
-        text.color = color;
-        text.alignment = TextAnchor::MiddleCenter;
-        object.addComponent<shell::tx_LOC>(std::move(key));
-        return object;
-    }
-
-    UiButton& pressable(GameObject& object) {
-        auto& button = object.addComponent<UiButton>();
-        button.onClick.addListener(clickSound);
-        return button;
-    }
-
-    // A round orange button with a white icon.
-    GameObject& roundButton(std::string name, Transform& parent, const char* icon, Vec2 anchor, Vec2 at, float size) {
-        auto& object = rect(std::move(name), parent, anchor, at, {size, size * 1.06f});
-        image(object, names::roundButton);
-        auto& glyph = rect("Icon", object.transform(), {0.5f, 0.5f}, {0, size * 0.04f}, {size * 0.6f, size * 0.6f});
-        image(glyph, icon).raycastTarget = false;
-        pressable(object);
-        return object;
-    }
-
-    // A green text button (or another face of the same shape).
-    GameObject& textButton(std::string name, Transform& parent, std::string key, Vec2 at, Vec2 size, Color tint,
-                           const char* face = names::button) {
-        auto& object = rect(std::move(name), parent, {0.5f, 0.5f}, at, size);
-        sliced(image(object, face, tint), art::buttonBorder);
-        pressable(object);
-        label("Label", object.transform(), std::move(key), {0.5f, 0.5f}, {0, 4}, size, size.y * 0.42f);
-        return object;
-    }
-
-    void calls(GameObject& button, std::initializer_list<const char*> operations) {
-        auto& click = button.getComponent<UiButton>()->onClick;
-        for (const char* operation : operations) click.addCall(controller, operation);
-    }
-};
+using Ui = UiKit;
 
 std::shared_ptr<const AnimatorController> slideController(const std::string& inName, const std::string& outName,
                                                           Vec3 travel, float turn) {
@@ -365,7 +278,7 @@ GameObject& opener(Ui& ui, Transform& parent, std::string name, const char* icon
 }  // namespace
 
 MainScenePanels buildMainScenePanels(Scene& scene, GameObject& controller, GameObject* weaponMenu) {
-    Ui ui{scene, art::artAtlas(scene), controller};
+    Ui ui{scene, art::artAtlas(scene), controller, clickSound};
     MainScenePanels out;
     inGameCanvas(ui, out);
     settingsPanel(ui, out);

@@ -25,6 +25,7 @@ App::App(AppOptions options)
       screen_(options.screenWidth, options.screenHeight),
       random_(options.seed),
       prefs_(std::move(options.prefs)),
+      dataFolder_(std::move(options.dataFolder)),
       host_(std::move(options.host)),
       audio_(std::move(options.audio)),
       nullGraphics_(std::make_unique<NullRenderDevice>()) {

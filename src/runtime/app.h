@@ -49,6 +49,7 @@ struct AppOptions {
     std::unique_ptr<PrefsStore> prefs;   // null: a store in memory only
     std::unique_ptr<HostChannel> host;   // null: no host
     std::unique_ptr<AudioDevice> audio;  // null: a silent device that records what played
+    std::string dataFolder;              // where files the game makes are kept; empty: nowhere
 };
 
 // What the App tells the outside (the bot's trace, the test harness): every host call, delivered
@@ -80,6 +81,8 @@ public:
     Random& random() { return random_; }
     Shared& shared() { return shared_; }
     PrefsStore& prefs() { return *prefs_; }
+    // Empty when the game keeps no files (tests, a store in memory).
+    const std::string& dataFolder() const { return dataFolder_; }
     PointerEvents& pointerEvents() { return pointerEvents_; }
     Physics2D& physics2d() { return *physics2d_; }
     AppListeners& listeners() { return listeners_; }
@@ -128,6 +131,7 @@ private:
     DelayedCalls delayedCalls_{clock_};
     PointerEvents pointerEvents_;
     std::unique_ptr<PrefsStore> prefs_;
+    std::string dataFolder_;
     std::unique_ptr<HostChannel> host_;
     std::unique_ptr<Physics2D> physics2d_;
     std::unique_ptr<AudioDevice> audio_;

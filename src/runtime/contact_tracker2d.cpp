@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "runtime/box2d_callbacks.h"
+#include "runtime/collider2d.h"
+#include "runtime/game_object.h"
 #include "runtime/rigidbody2d.h"
 
 namespace rt {
@@ -15,7 +17,15 @@ Collider2D* colliderOf(const b2Fixture* f) {
     return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
 
-bool before(const void* a, const void* b) { return std::less<const void*>{}(a, b); }
+bool addressBefore(const void* a, const void* b) { return std::less<const void*>{}(a, b); }
+
+// Pairs keep their colliders in the order their objects were made, so that who hears of a
+// contact first does not hang on where the allocator put the colliders.
+bool before(const Collider2D* a, const Collider2D* b) {
+    const uint32_t ia = a->gameObject().id().index, ib = b->gameObject().id().index;
+    if (ia != ib) return ia < ib;
+    return std::less<const Collider2D*>{}(a, b);
+}
 
 Vec2 toVec(b2Vec2 v) { return {v.x, v.y}; }
 
@@ -92,10 +102,10 @@ void ContactTracker2D::trackKinematicTriggers(const std::vector<Rigidbody2D*>& b
                 const b2Body* other = g->GetBody();
                 if (other == body || other->GetType() == b2_dynamicBody) return true;  // Box2D's own
                 if (!f->IsSensor() && !g->IsSensor()) return true;                     // solids: no contact
-                if (other->GetType() == b2_kinematicBody && before(other, body)) return true;  // seen from there
+                if (other->GetType() == b2_kinematicBody && addressBefore(other, body)) return true;  // seen from there
                 if (!b2TestOverlap(f->GetShape(), 0, g->GetShape(), 0, body->GetTransform(), other->GetTransform()))
                     return true;
-                const b2Fixture* lo = before(f, g) ? f : g;
+                const b2Fixture* lo = addressBefore(f, g) ? f : g;
                 const b2Fixture* hi = lo == f ? g : f;
                 for (Overlap& o : overlaps_)
                     if (o.a == lo && o.b == hi) {

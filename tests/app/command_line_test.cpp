@@ -37,11 +37,24 @@ TEST(CommandLine, NoFillIsAFlagOfItsOwn) {
     EXPECT_TRUE(std::holds_alternative<std::string>(app::parseCommandLine({"--no-fill=yes"})));
 }
 
+TEST(CommandLine, ChoosesTheJigsawsPuzzle) {
+    const auto plain = parsed({});
+    EXPECT_EQ(plain.jigsawPicture, 0);
+    EXPECT_EQ(plain.jigsawSize, 4);
+    EXPECT_FALSE(plain.jigsawRotation);
+    const auto cl = parsed({"--jigsaw-picture", "31", "--jigsaw-size", "15", "--jigsaw-rotation"});
+    EXPECT_EQ(cl.jigsawPicture, 31);
+    EXPECT_EQ(cl.jigsawSize, 15);
+    EXPECT_TRUE(cl.jigsawRotation);
+}
+
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> cases = {
         {"--fly"},          {"--scene"},          {"--host", "phone"}, {"--seconds", "-1"},
         {"--seconds", "x"}, {"--size", "1280"},   {"--size", "0x0"},   {"--seed", "-5"},
         {"--at", "soon"},   {"--size", "10x720"},
+        {"--jigsaw-picture", "32"}, {"--jigsaw-picture", "-1"}, {"--jigsaw-size", "2"}, {"--jigsaw-size", "16"},
+        {"--jigsaw-size", "4x4"},
     };
     for (const auto& args : cases)
         EXPECT_TRUE(std::holds_alternative<std::string>(app::parseCommandLine(args))) << args[0];

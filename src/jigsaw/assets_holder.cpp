@@ -1,0 +1,50 @@
+#include "jigsaw/assets_holder.h"
+
+#include <memory>
+
+#include "runtime/app.h"
+#include "runtime/log.h"
+#include "runtime/singleton.h"
+
+namespace jigsaw {
+
+AssetsHolder::Statics& AssetsHolder::statics(rt::App& app) { return app.shared().get<Statics>(); }
+AssetsHolder* AssetsHolder::Instance() { return statics(*rt::App::current()).Instance; }
+
+void AssetsHolder::awake() { statics(app()).Instance = this; }
+
+void AssetsHolder::onDestroy() {
+    rt::releaseInstance(*this, statics(app()).Instance);
+    for (rt::TextureId texture : textures_) app().graphics().destroyTexture(texture);
+    textures_.clear();
+}
+
+void AssetsHolder::setPictureCount(int count) {
+    importedSet.setImages.assign(static_cast<size_t>(std::max(count, 0)), nullptr);
+    importedSet.setIcons.assign(static_cast<size_t>(std::max(count, 0)), nullptr);
+}
+
+rt::SpriteRef AssetsHolder::image(int index) { return make(importedSet.setImages, pictureSource, index, "picture"); }
+
+rt::SpriteRef AssetsHolder::icon(int index) { return make(importedSet.setIcons, iconSource, index, "thumbnail"); }
+
+rt::SpriteRef AssetsHolder::make(std::vector<rt::SpriteRef>& list, const Source& source, int index, const char* what) {
+    if (index < 0 || index >= static_cast<int>(list.size())) {
+        rt::logWarning("the jigsaw has no ", what, " ", index, " (it has ", list.size(), ")");
+        return nullptr;
+    }
+    rt::SpriteRef& slot = list[static_cast<size_t>(index)];
+    if (slot || !source) return slot;
+    const rt::Image& pixels = source(index);
+    if (pixels.empty()) return nullptr;
+    auto sprite = std::make_shared<rt::Sprite>();
+    sprite->name = importedSet.setName + " " + what + " " + std::to_string(index);
+    sprite->texture = app().graphics().createTexture(pixels);
+    sprite->pixelSize = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    sprite->pixelsPerUnit = static_cast<float>(pixels.width) / picture_units::worldSize;
+    textures_.push_back(sprite->texture);
+    slot = std::move(sprite);
+    return slot;
+}
+
+}  // namespace jigsaw

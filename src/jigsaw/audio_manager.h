@@ -1,0 +1,40 @@
+#pragma once
+// The jigsaw scene's sounds: a piece picked up, a piece snapping home, the finished puzzle, and
+// the click of every button. One lives in the scene (class-wide Instance); its clips and its
+// source are scene content.
+#include "runtime/audio_clip.h"
+#include "runtime/component.h"
+
+namespace rt {
+class App;
+class AudioSource;
+}  // namespace rt
+
+namespace jigsaw {
+
+class AudioManager : public rt::Component {
+public:
+    struct Statics {
+        AudioManager* Instance = nullptr;
+    };
+    static Statics& statics(rt::App& app);
+    // The live manager of the current App, or null.
+    static AudioManager* Instance();
+
+    rt::AudioSource* source = nullptr;
+    rt::AudioClipPtr puzzleSelected, puzzleInPlace, puzzleDone, click;
+
+    void PlayPuzzleSelectedSound() { play(puzzleSelected); }
+    void PlayPuzzleInPlaceSound() { play(puzzleInPlace); }
+    void PlayPuzzleDonneSound() { play(puzzleDone); }
+    void PlayClickSound() { play(click); }
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    void play(const rt::AudioClipPtr& clip);
+};
+
+}  // namespace jigsaw
