@@ -223,7 +223,6 @@ rt::MeshPtr topU() { return wedgeMesh(knobOutline(), "jigsaw top U"); }
 rt::MeshPtr topI() { return wedgeMesh(socketOutline(), "jigsaw top I"); }
 rt::MeshPtr topR() { return wedgeMesh(straightOutline(), "jigsaw top R"); }
 
-TopSides topSides() { return {topU(), topI(), topR()}; }
 
 rt::MeshPtr topFor(char kind) {
     switch (checkedKind(kind)) {
@@ -241,29 +240,10 @@ std::vector<rt::Vec2> topOutline(char kind) {
     }
 }
 
-rt::Mat4 sideTransform(int side) {
-    if (side < side_index::top || side > side_index::left) {
-        rt::logWarning("Jigsaw piece shape: no side ", side, "; left unturned");
-        return rt::Mat4{1.0f};
-    }
-    const Vec2 cs = cosSin(sideTurnDegrees[side]);
-    rt::Mat4 m{1.0f};
-    // glm is column-major: m[column][row].
-    m[0][0] = cs.x;
-    m[0][1] = cs.y;
-    m[1][0] = -cs.y;
-    m[1][1] = cs.x;
-    return m;
-}
-
 rt::Vec2 turned(rt::Vec2 p, float degrees) {
     const Vec2 cs = cosSin(degrees);
     return {p.x * cs.x - p.y * cs.y, p.x * cs.y + p.y * cs.x};
 }
 
-rt::Bounds pieceBounds() {
-    constexpr float r = shape_constants::reach;
-    return {{-r, -r, 0.0f}, {r, r, 0.0f}};
-}
 
 }  // namespace content::piece_shapes

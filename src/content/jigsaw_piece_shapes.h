@@ -22,7 +22,6 @@
 
 #include "runtime/math.h"
 #include "runtime/mesh.h"
-#include "runtime/renderer.h"
 
 namespace content::piece_shapes {
 
@@ -58,25 +57,12 @@ rt::MeshPtr topR();
 // saved layout still draws a whole piece.
 rt::MeshPtr topFor(char kind);
 
-// All three at once, for a board's generator.
-struct TopSides {
-    rt::MeshPtr u;  // knob
-    rt::MeshPtr i;  // socket
-    rt::MeshPtr r;  // straight
-};
-TopSides topSides();
-
 // The top side's outer outline, left to right from (-0.5, 0.5) to (0.5, 0.5): the points the
 // band's shaded edge runs through. Same letters and fallback as topFor.
 std::vector<rt::Vec2> topOutline(char kind);
 
-// The transform that turns a top wedge onto `side` (a side_index; others are logged and give the
-// identity), for rt::CombineInstance.
-rt::Mat4 sideTransform(int side);
 // `p` turned about the origin by `degrees` (counter-clockwise for positive degrees).
 rt::Vec2 turned(rt::Vec2 p, float degrees);
 
-// What any piece can cover, whatever its sides: +-reach on x and y, z = 0.
-rt::Bounds pieceBounds();
 
 }  // namespace content::piece_shapes

@@ -170,7 +170,8 @@ void PictureCache::writeImage(const rt::Image& image, const std::string& path) {
     fs::create_directories(cacheFolder_, error);
     if (error) return fail("cannot create", cacheFolder_ + " (" + error.message() + ")");
 
-    const std::vector<uint8_t> bytes = rt::encodePng(image);
+    // Written once and read many times: a fast, lighter compression keeps the first visit quick.
+    const std::vector<uint8_t> bytes = rt::encodePng(image, rt::png_compression::fast);
     if (bytes.empty()) return;  // encodePng has said why; nothing on disk changes
     // Written under another name and renamed, so a crash mid-write never leaves a torn PNG
     // under the real name.

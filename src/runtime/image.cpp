@@ -120,15 +120,21 @@ void bleedColorIntoTransparent(Image& image, int passes) {
     }
 }
 
-std::vector<uint8_t> encodePng(const Image& image) {
+std::vector<uint8_t> encodePng(const Image& image, int compressionLevel) {
     std::vector<uint8_t> out;
     if (image.empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {
         logError("encodePng: image is empty or its pixel buffer does not match ", image.width, "x",
                  image.height);
         return out;
     }
-    if (!stbi_write_png_to_func(appendToVector, &out, image.width, image.height, 4, image.pixels.data(),
-                                image.width * 4)) {
+    // The encoder reads its level from a global; set for this call only (images are encoded on
+    // the game thread).
+    const int usual = stbi_write_png_compression_level;
+    stbi_write_png_compression_level = std::clamp(compressionLevel, 0, 9);
+    const bool written = stbi_write_png_to_func(appendToVector, &out, image.width, image.height, 4,
+                                                image.pixels.data(), image.width * 4) != 0;
+    stbi_write_png_compression_level = usual;
+    if (!written) {
         logError("encodePng: the encoder failed for a ", image.width, "x", image.height, " image");
         out.clear();
     }

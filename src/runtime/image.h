@@ -53,8 +53,13 @@ inline void blendPremultiplied(uint8_t* dst, float r, float g, float b, float a)
 void bleedColorIntoTransparent(Image& image, int passes = 2);
 
 // PNG in memory. encodePng returns an empty vector on failure; decodePng returns nothing (and logs)
-// when the bytes are not a readable PNG/JPEG.
-std::vector<uint8_t> encodePng(const Image& image);
+// when the bytes are not a readable PNG/JPEG. The compression level runs from 0 (stored) to 9;
+// low levels write several times faster for somewhat larger files (caches of big pictures).
+namespace png_compression {
+constexpr int usual = 8;
+constexpr int fast = 1;
+}  // namespace png_compression
+std::vector<uint8_t> encodePng(const Image& image, int compressionLevel = png_compression::usual);
 std::optional<Image> decodePng(std::span<const uint8_t> bytes);
 bool savePng(const Image& image, const std::string& path);
 

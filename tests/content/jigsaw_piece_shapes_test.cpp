@@ -24,12 +24,8 @@ float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 float twiceArea(const Tri& t) { return cross(t.b - t.a, t.c - t.a); }
 
 std::vector<Tri> trianglesOf(const rt::Mesh& mesh, int side = side_index::top) {
-    const rt::Mat4 m = sideTransform(side);
     std::vector<Vec2> p;
-    for (const rt::Vec3& v : mesh.vertices()) {
-        const rt::Vec4 q = m * rt::Vec4(v, 1.0f);
-        p.push_back({q.x, q.y});
-    }
+    for (const rt::Vec3& v : mesh.vertices()) p.push_back(turned({v.x, v.y}, sideTurnDegrees[side]));
     const std::vector<uint32_t>& idx = mesh.triangles(0);
     std::vector<Tri> out;
     for (size_t i = 0; i + 2 < idx.size(); i += 3) out.push_back({p[idx[i]], p[idx[i + 1]], p[idx[i + 2]]});
@@ -282,16 +278,15 @@ TEST(JigsawPieceShapes, StraightPieceIsExactlyTheCell) {
 
 TEST(JigsawPieceShapes, EveryMixOfSidesStaysWithinReach) {
     const char kinds[] = {'R', 'U', 'I'};
-    const rt::Bounds bounds = pieceBounds();
-    EXPECT_LE(bounds.max.x, 0.75f);
+    EXPECT_LE(shape_constants::reach, 0.75f);
     for (int code = 0; code < 81; ++code) {
         Sides s{};
         for (int i = 0, c = code; i < 4; ++i, c /= 3) s[i] = kinds[c % 3];
         SCOPED_TRACE(describe(s));
         for (const Tri& t : pieceTriangles(s))
             for (Vec2 p : {t.a, t.b, t.c}) {
-                EXPECT_LE(std::abs(p.x), bounds.max.x + 1e-6f);
-                EXPECT_LE(std::abs(p.y), bounds.max.y + 1e-6f);
+                EXPECT_LE(std::abs(p.x), shape_constants::reach + 1e-6f);
+                EXPECT_LE(std::abs(p.y), shape_constants::reach + 1e-6f);
             }
     }
 }
@@ -369,9 +364,7 @@ TEST(JigsawPieceShapes, UnknownLetterIsLoggedAndDrawnStraight) {
     EXPECT_EQ(log.warnings, 1);
     EXPECT_EQ(mesh->vertices(), topR()->vertices());
     EXPECT_EQ(topOutline('?'), topOutline('R'));
-
-    EXPECT_EQ(sideTransform(7), rt::Mat4{1.0f});
-    EXPECT_EQ(log.warnings, 3);
+    EXPECT_EQ(log.warnings, 2);
 }
 
 }  // namespace

@@ -114,17 +114,24 @@ TEST(Image, BleedGivesTransparentNeighboursColourButNoAlpha) {
     EXPECT_EQ(img.pixel(0, 0), Color::hex(0xff8000));
 }
 
-TEST(Image, PngRoundTripIsExact) {
-    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{16, 16}, std::pair{37, 5}}) {
-        const Image src = patterned(w, h);
-        const std::vector<uint8_t> png = encodePng(src);
-        ASSERT_FALSE(png.empty());
-        const auto back = decodePng(png);
-        ASSERT_TRUE(back.has_value());
-        EXPECT_EQ(back->width, w);
-        EXPECT_EQ(back->height, h);
-        EXPECT_EQ(back->pixels, src.pixels);
+TEST(Image, PngRoundTripIsExactAtEveryCompression) {
+    for (int level : {png_compression::usual, png_compression::fast, 0, 42}) {
+        for (const auto& [w, h] : {std::pair{1, 1}, std::pair{16, 16}, std::pair{37, 5}}) {
+            const Image src = patterned(w, h);
+            const std::vector<uint8_t> png = encodePng(src, level);
+            ASSERT_FALSE(png.empty()) << level;
+            const auto back = decodePng(png);
+            ASSERT_TRUE(back.has_value()) << level;
+            EXPECT_EQ(back->width, w);
+            EXPECT_EQ(back->height, h);
+            EXPECT_EQ(back->pixels, src.pixels) << level;
+        }
     }
+    // The level is this call's alone: the next plain call compresses as usual again.
+    const Image big = patterned(64, 64);
+    const size_t usualSize = encodePng(big).size();
+    EXPECT_GT(encodePng(big, 0).size(), usualSize);
+    EXPECT_EQ(encodePng(big).size(), usualSize);
 }
 
 TEST(Image, EncodingNothingFails) {
