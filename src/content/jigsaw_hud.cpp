@@ -2,6 +2,7 @@
 
 #include "content/jigsaw_art.h"
 #include "content/palette.h"
+#include "content/pop_in.h"
 #include "content/ui_kit.h"
 #include "jigsaw/audio_manager.h"
 #include "jigsaw/main_menu_control.h"
@@ -30,6 +31,7 @@ GameObject& messagePanel(UiKit& ui, Transform& parent, std::string name, std::st
     root.getComponent<UiRect>()->stretch();
     ui.veil(root.transform());
     auto& panel = ui.panel("Panel", root.transform(), {560, 340});
+    panel.addComponent<PopIn>();
     ui.label("Title", panel.transform(), std::move(title), {0.5f, 1}, {0, -56}, {500, 56}, 40, palette::yellow);
     ui.label("Message", panel.transform(), std::move(message), {0.5f, 0.5f}, {0, 10}, {480, 140}, 28,
              Color::white(), false);
@@ -71,17 +73,18 @@ void doneMenu(UiKit& ui, Transform& root, jigsaw::MainMenuControl& control) {
     auto& menu = ui.rect("PuzzleDoneMenu", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
     menu.getComponent<UiRect>()->stretch();
     ui.veil(menu.transform());
-    auto& panel = ui.panel("Panel", menu.transform(), {620, 620});
-    ui.label("Title", panel.transform(), "PUZZLE COMPLETE", {0.5f, 1}, {0, -58}, {560, 60}, 44, palette::yellow);
-    auto& preview = ui.rect("PuzzleDoneImgPreview", panel.transform(), {0.5f, 0.5f}, {0, 20}, {380, 380});
+    auto& panel = ui.panel("Panel", menu.transform(), {640, 640});
+    ui.label("Title", panel.transform(), "PUZZLE COMPLETE", {0.5f, 1}, {0, -40}, {580, 60}, 42, palette::yellow);
+    auto& preview = ui.rect("PuzzleDoneImgPreview", panel.transform(), {0.5f, 0.5f}, {0, 18}, {350, 350});
     auto& picture = preview.addComponent<UiImage>();
     picture.preserveAspect = true;
     control.puzzleDoneImgPreview = &picture;
-    ui.calls(ui.textButton("PlayAgainButton", panel.transform(), "PLAY AGAIN", {-140, -244}, {250, 88}, Color::white()),
+    ui.calls(ui.textButton("PlayAgainButton", panel.transform(), "PLAY AGAIN", {-145, -236}, {270, 76}, Color::white()),
              {"PlayAgain"});
-    ui.calls(ui.textButton("MenuButton", panel.transform(), "MENU", {140, -244}, {250, 88}, Color::white(),
+    ui.calls(ui.textButton("MenuButton", panel.transform(), "MENU", {145, -236}, {270, 76}, Color::white(),
                            names::buttonPink),
              {"ClosePuzzleDoneMenu"});
+    panel.addComponent<PopIn>();
     control.puzzleDoneMenu = menu.id();
     menu.setActive(false);
 }
@@ -102,7 +105,12 @@ void doneEffect(UiKit& ui, const SpriteAtlas& art, Transform& root, jigsaw::Main
         image.color = colours[i % 4];
         image.raycastTarget = false;
     }
+    // A dark ribbon under the words: the finished picture behind them can be anything.
+    auto& ribbon = ui.rect("Ribbon", effect.transform(), {0.5f, 0.5f}, {0, 0}, {760, 150});
+    ui.sliced(ui.image(ribbon, names::panel, palette::ink.withAlpha(0.85f)), main_scene_art::panelBorder);
+    ribbon.getComponent<UiImage>()->raycastTarget = false;
     ui.label("Label", effect.transform(), "WELL DONE", {0.5f, 0.5f}, {0, 0}, {700, 120}, 96, palette::yellow);
+    effect.addComponent<PopIn>().from = 0.3f;
     control.puzzleDoneEffect = effect.id();
 }
 
