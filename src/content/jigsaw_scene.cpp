@@ -149,7 +149,6 @@ void buildJigsaw(Scene& scene) {
 
     auto& controlObject = scene.createObject("MainMenuControl");
     auto& control = controlObject.addComponent<jigsaw::MainMenuControl>();
-    control.gameMenu = cameraObject.id();
     control.bgTextureRend = &tableRenderer;
     generator.frame = buildJigsawHud(scene, control, cameraObject);
 

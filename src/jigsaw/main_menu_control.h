@@ -46,7 +46,6 @@ public:
         MainMenuControl* Instance = nullptr;
         int selectedImage = 0;   // the current picture's index
         int numberOfHints = 0;
-        bool canRotate = true;
         bool useRot = false;     // the current game turns its pieces
     };
     static Statics& statics(rt::App& app);
@@ -54,7 +53,6 @@ public:
     static MainMenuControl* Instance();
 
     // --- scene fields ---
-    rt::ObjectId gameMenu;
     rt::SpriteRenderer* bgTextureRend = nullptr;
     rt::UiText* hintsDisplay = nullptr;
     rt::ObjectId hintWatchVideoButton, watchVideoForHintsPanel, videoForHintsCompletedPanel, videoForHintsNotCompleted;
