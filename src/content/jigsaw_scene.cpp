@@ -7,6 +7,7 @@
 #include "content/jigsaw_hud.h"
 #include "content/jigsaw_piece_shapes.h"
 #include "content/jigsaw_pictures.h"
+#include "content/jigsaw_sounds.h"
 #include "content/picture_cache.h"
 #include "content/puzzle_quick_start.h"
 #include "host/receivers.h"
@@ -60,8 +61,8 @@ void services(Scene& scene) {
     auto& source = audioObject.addComponent<AudioSource>();
     auto& audio = audioObject.addComponent<jigsaw::AudioManager>();
     audio.source = &source;
-    audio.puzzleSelected = sounds::pickup(1);
-    audio.puzzleInPlace = sounds::coin(2);
+    audio.puzzleSelected = jigsaw_sounds::pieceLift();
+    audio.puzzleInPlace = jigsaw_sounds::pieceSnap();
     audio.puzzleDone = sounds::jingle(0);
     audio.click = sounds::buttonTap(0);
 

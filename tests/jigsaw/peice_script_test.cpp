@@ -57,7 +57,7 @@ TEST(PeiceScript, SnapsInOnlyWithinTheSnapDistance) {
             EXPECT_EQ(piece->transform().position(), f.home(*piece));
             EXPECT_EQ(piece->transform().localScale(), rt::Vec3(1));
             EXPECT_FALSE(piece->getComponent<rt::BoxCollider>()->enabled());
-            EXPECT_EQ(f.plays("coin"), 1u);
+            EXPECT_EQ(f.plays("pieceSnap"), 1u);
         } else {
             EXPECT_NEAR(piece->transform().position().x, piece->defaultPos.x + c.off, 0.01f);
         }
@@ -98,11 +98,11 @@ TEST(PeiceScript, ATapOnlyTurnsWithRotationOn) {
         auto* piece = f.loosePiece();
         ASSERT_TRUE(piece);
         const float before = piece->transform().eulerAngles().z;
-        const size_t sounds = f.plays("pickup");
+        const size_t sounds = f.plays("pieceLift");
         f.tap(*piece);
         const float turned = std::fmod(piece->transform().eulerAngles().z - before + 360.0f, 360.0f);
         EXPECT_NEAR(turned, rotation ? 90.0f : 0.0f, 0.01f) << rotation;
-        EXPECT_EQ(f.plays("pickup"), sounds + 2) << "one for the press, one for the tap";
+        EXPECT_EQ(f.plays("pieceLift"), sounds + 2) << "one for the press, one for the tap";
     }
 }
 
@@ -143,12 +143,12 @@ TEST(PeiceScript, TheLastPieceFinishesThePuzzle) {
         pieces[i]->transform().setPosition({pieces[i]->defaultPos, -1});
         pieces[i]->CheckIfInPlace();
     }
-    EXPECT_EQ(f.plays("coin"), 8u);
+    EXPECT_EQ(f.plays("pieceSnap"), 8u);
     auto* last = f.loosePiece();
     ASSERT_TRUE(last);
     f.dragTo(*last, last->defaultPos);
     EXPECT_EQ(f.board().piecesInPlace, 9);
-    EXPECT_EQ(f.plays("coin"), 8u) << "the last piece plays the done sound instead";
+    EXPECT_EQ(f.plays("pieceSnap"), 8u) << "the last piece plays the done sound instead";
     EXPECT_EQ(f.plays("jingle"), 1u);
     f.app.prefs().setString("lastDificult0", "stale");
     f.harness.advance(0.9);

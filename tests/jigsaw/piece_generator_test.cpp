@@ -148,7 +148,7 @@ TEST(PieceGenerator, RestoresASavedBoard) {
     EXPECT_TRUE(home->isInPlace);
     EXPECT_EQ(home->transform().position(), rt::Vec3(-1, -1, 0));
     EXPECT_FALSE(home->getComponent<rt::BoxCollider>()->enabled());
-    EXPECT_EQ(f.plays("coin"), 0u) << "a restored piece comes in silently";
+    EXPECT_EQ(f.plays("pieceSnap"), 0u) << "a restored piece comes in silently";
 
     auto* turned = f.pieces()[1];
     EXPECT_EQ(turned->gameObject().name(), "IURU");
