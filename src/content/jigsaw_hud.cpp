@@ -52,9 +52,8 @@ void hintPanels(UiKit& ui, Transform& root, jigsaw::MainMenuControl& control) {
     auto& offer = messagePanel(ui, root, "WatchVideoForHintsPanel", "OUT OF HINTS", "HINTVIDEO");
     control.watchVideoForHintsPanel = offer.id();
     Transform& offerPanel = *offer.transform().find("Panel");
-    auto& watch = ui.textButton("WatchVideoForHintsButton", offerPanel, "WATCH", {-120, -110}, {210, 84}, Color::white());
-    control.hintWatchVideoButton = watch.id();
-    ui.calls(watch, {"WatchVideoForHints"});
+    ui.calls(ui.textButton("WatchVideoForHintsButton", offerPanel, "WATCH", {-120, -110}, {210, 84}, Color::white()),
+             {"WatchVideoForHints"});
     closes(*ui.textButton("CloseButton", offerPanel, "NOT NOW", {120, -110}, {210, 84}, Color::white(),
                           names::buttonPink).getComponent<UiButton>(), offer);
 

@@ -246,6 +246,31 @@ TEST(PieceGenerator, AWatchedVideoGivesThreeHints) {
     EXPECT_EQ(f.menu().numberOfHints, 3);
     EXPECT_TRUE(f.shown("VideoForHintsCompletedPanel"));
     EXPECT_EQ(f.app.prefs().getInt("numberOfHints"), 3);
+
+    // Spent again, the offer comes back whole.
+    f.harness.back();
+    EXPECT_FALSE(f.shown("VideoForHintsCompletedPanel"));
+    f.menu().numberOfHints = 0;
+    f.videoReady();
+    f.harness.tapObject("HintButton");
+    EXPECT_TRUE(f.shown("WatchVideoForHintsButton"));
+}
+
+TEST(PieceGenerator, AVideoCutShortGivesNoHints) {
+    Options o = sized(4);
+    o.stored = [](rt::PrefsStore& prefs) { prefs.setInt("numberOfHints", 0); };
+    JigsawFixture f(o);
+    f.videoReady();
+    f.harness.tapObject("HintButton");
+    f.harness.tapObject("WatchVideoForHintsButton");
+    f.harness.deliver(std::string(host::receivers::adManager), "onIncomplete", "ima");
+    f.harness.advance(1);
+    EXPECT_EQ(f.menu().numberOfHints, 0);
+    EXPECT_TRUE(f.shown("VideoForHintsNotCompleted"));
+    EXPECT_FALSE(f.shown("VideoForHintsCompletedPanel"));
+    f.harness.back();
+    EXPECT_FALSE(f.shown("VideoForHintsNotCompleted")) << "the back key closes the panel first";
+    EXPECT_EQ(f.app.scene().name(), "MainSceneJigsaw");
 }
 
 TEST(PieceGenerator, TheSplashBurstsFromTheWholePicture) {
