@@ -90,6 +90,11 @@ void PieceGenerator::prepareBoard(int n, bool isNewBoard) {
 }
 
 void PieceGenerator::generateNewBoard(int n) {
+    if (n < 1 || n > layout_format::largestBoard) {
+        rt::logWarning("a jigsaw board of ", n, "x", n, " pieces cannot be cut; the largest is ",
+                       layout_format::largestBoard, "x", layout_format::largestBoard);
+        return;
+    }
     Statics& s = statics(app());
     cols = rows = n;
     // Only a fresh game's caller knows the count; a saved board that was dropped leaves it stale.

@@ -181,6 +181,16 @@ TEST(PieceGenerator, DropsASavedBoardThatDoesNotReadAndStartsAfresh) {
     }
 }
 
+TEST(PieceGenerator, RefusesBoardsItCannotCut) {
+    JigsawFixture f(sized(3));
+    auto* generator = f.app.scene().findObjectOfType<jigsaw::PieceGenerator>();
+    for (int size : {0, -2, 16}) {
+        generator->GeneratePuzzle(size, jigsaw::PieceGenerator::statics(f.app).tex, false);
+        EXPECT_TRUE(f.pieces().empty()) << size;
+        EXPECT_FLOAT_EQ(f.camera().orthographicSize, 0.56f * 3) << "the view stays as it was";
+    }
+}
+
 TEST(PieceGenerator, ShowsOnlyTheBorderPiecesOnRequest) {
     JigsawFixture f(sized(4));
     auto* inner = f.pieces()[5];
