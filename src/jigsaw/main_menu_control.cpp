@@ -130,11 +130,15 @@ void MainMenuControl::ShowPuzzleDoneEffect() {
 
 void MainMenuControl::HideDoneEffect() { show(puzzleDoneEffect, false); }
 
-void MainMenuControl::ShowPuzzleDoneMenu() {
-    const int picture = statics(app()).selectedImage;
+void MainMenuControl::forgetSavedGame(int picture) {
     app().prefs().deleteKey(perPicture(jigsaw_keys::lastDificult, picture));
     app().prefs().deleteKey(perPicture(menu_keys::savedData, picture));
     app().prefs().flush();
+}
+
+void MainMenuControl::ShowPuzzleDoneMenu() {
+    const int picture = statics(app()).selectedImage;
+    forgetSavedGame(picture);
     PieceGenerator::DestroyAllPiecesStatic();
     show(edgesToggle, false);
     if (puzzleDoneImgPreview) puzzleDoneImgPreview->sprite = PieceGenerator::statics(app()).tex;
@@ -154,6 +158,13 @@ void MainMenuControl::PlayAgain() {
 void MainMenuControl::SaveProgress() {
     const int picture = statics(app()).selectedImage;
     const PeiceScript::Statics& pieces = PeiceScript::statics(app());
+    if (pieces.totalPieces > 0 && pieces.piecesInPlace >= pieces.totalPieces) {
+        // Finished, its menu not up yet: there is nothing left to continue, so nothing is kept.
+        forgetSavedGame(picture);
+        PieceGenerator::DestroyAllPiecesStatic();
+        app().scenes().load(mainSceneName);
+        return;
+    }
     const std::string progress = std::to_string(pieces.piecesInPlace) + "/" + std::to_string(pieces.totalPieces);
     PieceGenerator::SavePices();
     app().prefs().setString(perPicture(menu_keys::savedData, picture), progress);

@@ -86,6 +86,7 @@ protected:
 
 private:
     void AfterHintVideo();
+    void forgetSavedGame(int picture);
     void HideDoneEffect();
     void clickSound();
     bool shown(rt::ObjectId id) const;

@@ -169,6 +169,19 @@ TEST(PeiceScript, TheLastPieceFinishesThePuzzle) {
     EXPECT_EQ(f.board().piecesInPlace, 0);
 }
 
+TEST(PeiceScript, LeavingAFinishedPuzzleBeforeItsMenuKeepsNothingToContinue) {
+    JigsawFixture f(board(3));
+    for (auto* piece : f.pieces()) {
+        piece->transform().setPosition({piece->defaultPos, -1});
+        piece->CheckIfInPlace();
+    }
+    f.harness.back();
+    f.harness.frames(1);
+    EXPECT_EQ(f.app.scene().name(), "mainScene");
+    EXPECT_FALSE(f.app.prefs().hasKey("lastDificult0"));
+    EXPECT_FALSE(f.app.prefs().hasKey("savedData0"));
+}
+
 TEST(PeiceScript, AHintedTurnedPieceUnwindsAndCountsOnce) {
     JigsawFixture f(board(4, true));
     auto* piece = f.pieces()[3];
