@@ -27,6 +27,7 @@
 #include "runtime/sprite_atlas.h"
 #include "runtime/sprite_renderer.h"
 #include "runtime/synth_presets.h"
+#include "shell/text_manager.h"
 
 namespace content {
 namespace {
@@ -54,6 +55,9 @@ PictureCache& pictures(App& app) {
 
 void services(Scene& scene) {
     App& app = scene.app();
+    // Opened without the loading scene before it (straight from the command line), the text
+    // table is still empty.
+    if (!shell::TextManager::statics(app).textTable) shell::TextManager::LoadLanguage("local_en");
     // A manager that came with the app from the loading scene stays; this one then goes.
     scene.createObject(std::string(host::receivers::adManager)).addComponent<ads::AdManager>();
 

@@ -12,6 +12,7 @@
 #include "runtime/scene.h"
 #include "runtime/sprite_renderer.h"
 #include "runtime/ui_button.h"
+#include "runtime/ui_text.h"
 
 namespace {
 
@@ -264,6 +265,16 @@ TEST(PieceGenerator, AWatchedVideoGivesThreeHints) {
     f.videoReady();
     f.harness.tapObject("HintButton");
     EXPECT_TRUE(f.shown("WatchVideoForHintsButton"));
+}
+
+TEST(PieceGenerator, TheGameViewSpeaksTheTextTableEvenWhenOpenedDirectly) {
+    JigsawFixture f(sized(3));
+    f.menu().numberOfHints = 0;
+    f.videoReady();
+    f.harness.tapObject("HintButton");
+    const auto* message = f.app.scene().find("WatchVideoForHintsPanel")->transform().find("Panel/Message");
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->gameObject().getComponent<rt::UiText>()->text, "Watch a short video and get 3 more hints?");
 }
 
 TEST(PieceGenerator, AVideoCutShortGivesNoHints) {
