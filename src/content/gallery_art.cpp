@@ -3,29 +3,15 @@
 #include <cmath>
 #include <vector>
 
+#include "content/art_shapes.h"
 #include "content/palette.h"
 #include "runtime/font.h"
 #include "runtime/vector_canvas.h"
 
 namespace content::gallery_art {
-namespace {
 
 using namespace rt;
 using namespace palette;
-
-constexpr float pi = 3.14159265f;
-
-std::vector<Vec2> starPoints(Vec2 centre, float outer, float inner, int points) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < points * 2; ++i) {
-        const float a = -pi / 2 + pi * i / points;
-        const float r = i % 2 ? inner : outer;
-        pts.push_back(centre + r * Vec2(std::cos(a), std::sin(a)));
-    }
-    return pts;
-}
-
-}  // namespace
 
 Image pistol() {
     Image image(320, 200);
@@ -88,7 +74,7 @@ Image roundIcon(std::string_view kind) {
         c.fillRoundedRect(25, 22, 9, 30, 3, ink);
         c.fillRoundedRect(42, 22, 9, 30, 3, ink);
     } else if (kind == "star") {
-        const auto pts = starPoints(centre, 20, 9, 5);
+        const auto pts = art_shapes::starPoints(centre, 20, 9, 5);
         c.fillPolygon(pts, Color::white());
         c.strokePolygon(pts, ink, StrokeStyle{3, LineCap::Round, LineJoin::Round});
     } else {
@@ -116,7 +102,7 @@ Image ball(Color color) {
 Image star(Color color) {
     Image image(120, 120);
     VectorCanvas c(image);
-    const auto pts = starPoints({60, 62}, 54, 24, 5);
+    const auto pts = art_shapes::starPoints({60, 62}, 54, 24, 5);
     c.fillPolygon(pts, Paint::linear({0, 8}, {0, 116}, lerp(color, Color::white(), 0.3f), color));
     c.strokePolygon(pts, ink, StrokeStyle{4, LineCap::Round, LineJoin::Round});
     return image;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "content/art_shapes.h"
 #include "content/atlas_holder.h"
 #include "content/palette.h"
 #include "runtime/app.h"
@@ -81,13 +82,7 @@ Image iconEdges() {
 Image star() {
     Image image(64, 64);
     VectorCanvas canvas(image);
-    std::vector<Vec2> points;
-    for (int i = 0; i < 10; ++i) {
-        const float angle = -90 + i * 36.0f;
-        const float radius = i % 2 == 0 ? 30.0f : 13.0f;
-        points.push_back({32 + radius * std::cos(glm::radians(angle)), 32 + radius * std::sin(glm::radians(angle))});
-    }
-    canvas.fillPolygon(points, Color::white());
+    canvas.fillPolygon(art_shapes::starPoints({32, 32}, 30, 13), Color::white());
     return image;
 }
 

@@ -4,7 +4,6 @@
 
 #include "jigsaw/assets_holder.h"
 #include "jigsaw/main_menu_control.h"
-#include "jigsaw/peice_script.h"
 #include "jigsaw/piece_generator.h"
 #include "jigsaw/splash_piece_script.h"
 #include "runtime/app.h"
@@ -38,7 +37,6 @@ void PuzzleQuickStart::Begin() {
     } else {
         menu.useRot = launch.rotation;
         prefs.setInt(rotationKey, launch.rotation ? 0 : 1);
-        jigsaw::PeiceScript::statics(app()).totalPieces = launch.size * launch.size;
     }
     generator->GeneratePuzzle(launch.size, std::move(picture), saved);
 }

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <vector>
 
+#include "content/art_shapes.h"
 #include "content/palette.h"
 #include "runtime/font.h"
 #include "runtime/vector_canvas.h"
@@ -39,16 +40,6 @@ float hillHeight(int layer, float x) {
     const float u = x / hillsWidth * 2 * pi;
     const float phase = layer * 1.3f;
     return std::sin(u * 2 + phase) * 0.45f + std::sin(u * 3 + phase * 2) * 0.3f + std::sin(u * 5 + 0.7f) * 0.12f;
-}
-
-std::vector<Vec2> star(Vec2 centre, float outer, float inner, int points = 5) {
-    std::vector<Vec2> out;
-    for (int i = 0; i < points * 2; ++i) {
-        const float a = -pi / 2 + i * pi / points;
-        const float r = i % 2 ? inner : outer;
-        out.push_back(centre + Vec2(std::cos(a), std::sin(a)) * r);
-    }
-    return out;
 }
 
 void arrowGlyph(VectorCanvas& c, Vec2 centre, float size, bool right) {
@@ -183,7 +174,7 @@ Image icon(Icon which) {
         break;
     }
     case Icon::Rate: {
-        const auto points = star(centre + Vec2(0, 3), 42, 19);
+        const auto points = art_shapes::starPoints(centre + Vec2(0, 3), 42, 19);
         c.fillPolygon(points, Color::white());
         c.strokePolygon(points, ink, {.width = 4, .join = LineJoin::Round});
         break;

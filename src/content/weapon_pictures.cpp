@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/art_shapes.h"
 #include "content/atlas_holder.h"
 #include "content/palette.h"
 #include "content/weapon_pictures_draw.h"
@@ -102,12 +103,7 @@ Image playIcon() {
 Image star() {
     Image image(96, 96);
     VectorCanvas c(image);
-    std::vector<Vec2> pts;
-    for (int i = 0; i < 10; ++i) {
-        const float a = -1.5708f + 3.14159f * i / 5;
-        const float r = i % 2 ? 19.0f : 42.0f;
-        pts.push_back(Vec2(48, 50) + r * Vec2(std::cos(a), std::sin(a)));
-    }
+    const std::vector<Vec2> pts = art_shapes::starPoints({48, 50}, 42, 19);
     c.fillPolygon(pts, Paint::linear({0, 8}, {0, 92}, Color::hex(0xfff3b0), yellow));
     c.strokePolygon(pts, ink, StrokeStyle{5, LineCap::Round, LineJoin::Round});
     return image;

@@ -244,13 +244,18 @@ TEST(PieceGenerator, NoHintsLeftOffersAVideoOnlyWhenThereIsOne) {
     EXPECT_TRUE(f.shown("WatchVideoForHintsPanel"));
 }
 
+// Out of hints with a video ready: the bulb offers it and the player takes it.
+void watchAVideoForHints(JigsawFixture& f) {
+    f.videoReady();
+    f.harness.tapObject("HintButton");
+    f.harness.tapObject("WatchVideoForHintsButton");
+}
+
 TEST(PieceGenerator, AWatchedVideoGivesThreeHints) {
     Options o = sized(4);
     o.stored = [](rt::PrefsStore& prefs) { prefs.setInt("numberOfHints", 0); };
     JigsawFixture f(o);
-    f.videoReady();
-    f.harness.tapObject("HintButton");
-    f.harness.tapObject("WatchVideoForHintsButton");
+    watchAVideoForHints(f);
     EXPECT_EQ(f.host->count("ShowRewardVide0"), 1);
     f.harness.deliver(std::string(host::receivers::adManager), "IzAS_OdgledaoVideo", "ima");
     f.harness.advance(1);
@@ -281,9 +286,7 @@ TEST(PieceGenerator, AVideoCutShortGivesNoHints) {
     Options o = sized(4);
     o.stored = [](rt::PrefsStore& prefs) { prefs.setInt("numberOfHints", 0); };
     JigsawFixture f(o);
-    f.videoReady();
-    f.harness.tapObject("HintButton");
-    f.harness.tapObject("WatchVideoForHintsButton");
+    watchAVideoForHints(f);
     f.harness.deliver(std::string(host::receivers::adManager), "onIncomplete", "ima");
     f.harness.advance(1);
     EXPECT_EQ(f.menu().numberOfHints, 0);
