@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "platform/null/null_audio_device.h"
-#include "runtime/synth_presets.h"
+#include "content/sounds/synth_presets.h"
 
 namespace {
 
 void BM_BuildAllPresets(benchmark::State& state) {
     for (auto _ : state) {
-        for (const rt::sounds::SoundPreset& preset : rt::sounds::soundPresets()) {
+        for (const content::sounds::SoundPreset& preset : content::sounds::soundPresets()) {
             benchmark::DoNotOptimize(preset.make(0));
         }
     }
@@ -21,11 +21,11 @@ void BM_BuildAllPresets(benchmark::State& state) {
 BENCHMARK(BM_BuildAllPresets)->Unit(benchmark::kMillisecond);
 
 void BM_BuildPreset(benchmark::State& state) {
-    const rt::sounds::SoundPreset& preset = rt::sounds::soundPresets()[static_cast<size_t>(state.range(0))];
+    const content::sounds::SoundPreset& preset = content::sounds::soundPresets()[static_cast<size_t>(state.range(0))];
     state.SetLabel(std::string(preset.name));
     for (auto _ : state) benchmark::DoNotOptimize(preset.make(0));
 }
-BENCHMARK(BM_BuildPreset)->DenseRange(0, static_cast<int>(rt::sounds::soundPresets().size()) - 1)
+BENCHMARK(BM_BuildPreset)->DenseRange(0, static_cast<int>(content::sounds::soundPresets().size()) - 1)
     ->Unit(benchmark::kMillisecond);
 
 // The pool's side of a play (slot search, stealing) on the null backend: a full pool of

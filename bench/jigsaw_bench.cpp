@@ -8,18 +8,19 @@
 #include <memory>
 
 #include "app/harness.h"
+#include "platform/null/headless.h"
 #include "content/content.h"
-#include "content/puzzle_quick_start.h"
+#include "content/jigsaw/puzzle_quick_start.h"
 #include "jigsaw/assets_holder.h"
 #include "jigsaw/main_menu_control.h"
 #include "jigsaw/peice_script.h"
 #include "jigsaw/piece_generator.h"
 #include "platform/null/null_render_device.h"
-#include "runtime/app.h"
-#include "runtime/camera.h"
-#include "runtime/mesh_renderer.h"
-#include "runtime/scene.h"
-#include "runtime/scene_renderer.h"
+#include "runtime/core/app.h"
+#include "runtime/render/camera.h"
+#include "runtime/render/mesh_renderer.h"
+#include "runtime/core/scene.h"
+#include "runtime/render/scene_renderer.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr int largestBoard = 15;
 
 // The jigsaw scene on a largest board, with a small picture (painting is measured elsewhere).
 struct Board {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     app::Harness harness{app};
     rt::Image picture{64, 64, rt::Color::hex(0x3a86ff)};
     jigsaw::PieceGenerator* generator = nullptr;

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "content/jigsaw_pictures.h"
-#include "content/picture_cache.h"
+#include "content/jigsaw/jigsaw_pictures.h"
+#include "content/jigsaw/picture_cache.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/sqlite/sqlite_prefs_backend.h"
-#include "runtime/prefs_store.h"
+#include "runtime/core/prefs_store.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "platform/gl/gl_render_device.h"
 #include "platform/null/null_render_device.h"
 #include "platform/sdl/sdl_window.h"
-#include "runtime/sprite_batch.h"
+#include "runtime/render/sprite_batch.h"
 
 namespace {
 

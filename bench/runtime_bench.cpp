@@ -14,8 +14,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "runtime/app.h"
-#include "runtime/component.h"
+#include "runtime/core/app.h"
+#include "platform/null/headless.h"
+#include "runtime/core/component.h"
 
 // --- counting allocations ---------------------------------------------------------------------
 
@@ -74,7 +75,7 @@ protected:
 };
 
 void BM_UpdateFrame(benchmark::State& state) {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     for (int i = 0; i < 10000; ++i) app.scene().createObject("Prop").addComponent<Spinner>();
     runFrames(state, app);
 }
@@ -97,7 +98,7 @@ rt::Sequence everyFewSeconds(int* ticks, double period) {
 }
 
 void BM_SequenceFrame(benchmark::State& state) {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     int ticks = 0;
     const bool scaled = state.range(0) == 1;
     // 100 owners with 100 sequences each, so the frame cost is the sequences'.
@@ -122,7 +123,7 @@ public:
 };
 
 void BM_DelayedCallFrame(benchmark::State& state) {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     for (int i = 0; i < 1000; ++i) {
         Blinker& b = app.scene().createObject("Light").addComponent<Blinker>();
         b.invokeRepeating("Blink", 0, kFrame);

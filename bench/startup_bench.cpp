@@ -30,8 +30,8 @@
 #include "content/content.h"
 #include "platform/gl/gl_render_device.h"
 #include "platform/sdl/sdl_window.h"
-#include "runtime/app.h"
-#include "runtime/scene_renderer.h"
+#include "runtime/core/app.h"
+#include "runtime/render/scene_renderer.h"
 
 namespace {
 

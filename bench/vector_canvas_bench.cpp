@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/atlas_builder.h"
-#include "runtime/font.h"
-#include "runtime/vector_canvas.h"
+#include "runtime/art/atlas_builder.h"
+#include "runtime/art/font.h"
+#include "runtime/art/vector_canvas.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cassert>
 
 #include "host/host_bridge.h"
-#include "runtime/app.h"
-#include "runtime/singleton.h"
+#include "runtime/core/app.h"
+#include "runtime/core/singleton.h"
 
 namespace ads {
 namespace {

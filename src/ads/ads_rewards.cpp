@@ -4,8 +4,8 @@
 
 #include "ads/ad_manager.h"
 #include "host/host_bridge.h"
-#include "runtime/app.h"
-#include "runtime/singleton.h"
+#include "runtime/core/app.h"
+#include "runtime/core/singleton.h"
 
 namespace ads {
 namespace {

@@ -10,7 +10,7 @@
 // bound by name, except FlurryStackedEvent, which takes two texts.
 #include <string>
 
-#include "runtime/component.h"
+#include "runtime/core/component.h"
 
 namespace rt {
 class App;

@@ -1,7 +1,7 @@
 #include "app/app_trace.h"
 
-#include "runtime/app.h"
-#include "runtime/log.h"
+#include "runtime/core/app.h"
+#include "runtime/core/log.h"
 
 namespace app {
 

@@ -10,8 +10,8 @@
 #include "app/harness.h"
 #include "app/startup.h"
 #include "app/app_trace.h"
-#include "runtime/log.h"
-#include "runtime/prefs_store.h"
+#include "runtime/core/log.h"
+#include "runtime/core/prefs_store.h"
 
 namespace app {
 namespace {

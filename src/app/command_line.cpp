@@ -30,18 +30,21 @@ const char* usageText() {
            "  --data-dir DIR        where the saved settings live (default: $XDG_DATA_HOME/blaster-arcade)\n"
            "  --seed N              seed of the random numbers\n"
            "  --size WxH            screen size in pixels\n"
+           "  --fps N               frames a second in a window (default: the display's, or 60 without vsync)\n"
            "  --screenshot FILE     save a PNG of the screen at --at SECONDS of game time, then quit\n"
+           "  --at SECONDS          when --screenshot is taken (default 1)\n"
            "  --jigsaw-picture N    the jigsaw's picture, 0 to 31 (default 0)\n"
            "  --jigsaw-size N       pieces along a side of the jigsaw, 3 to 15 (default 4)\n"
            "  --jigsaw-rotation     the jigsaw's pieces start turned and turn when tapped\n"
            "  --headless            no window or sound, 60 frames a second of game time, as fast as it goes\n"
-           "  --script FILE         (headless) bot script to run\n"
-           "  --trace FILE          (headless) JSON-lines trace of what happened\n"
-           "  --seconds S           (headless) stop after S seconds of game time\n";
+           "  --script FILE         bot script to run; in a window the bot draws every frame\n"
+           "  --trace FILE          JSON-lines trace of what happened\n"
+           "  --seconds S           stop after S seconds of game time (headless default: 10 without a script)\n";
 }
 
 std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
+    bool atGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--headless") {
@@ -62,7 +65,7 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
         }
         static const char* const valued[] = {"--scene", "--script", "--trace", "--data-dir", "--host",
                                              "--screenshot", "--seconds", "--at", "--seed", "--size",
-                                             "--jigsaw-picture", "--jigsaw-size"};
+                                             "--jigsaw-picture", "--jigsaw-size", "--fps"};
         if (std::find(std::begin(valued), std::end(valued), a) == std::end(valued)) return "unknown option '" + a + "'";
         if (i + 1 >= args.size() || args[i + 1].empty()) return a + " needs a value";
         const std::string& v = args[++i];
@@ -80,12 +83,21 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
             const auto s = parseSeconds(v);
             if (!s) return a + " needs a number of seconds, not '" + v + "'";
             if (a == "--seconds") cl.seconds = *s;
-            else cl.screenshotAt = *s;
+            else {
+                cl.screenshotAt = *s;
+                atGiven = true;
+            }
         } else if (a == "--seed") {
             uint64_t seed = 0;
             auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
             if (ec != std::errc{} || end != v.data() + v.size()) return "--seed needs a whole number, not '" + v + "'";
             cl.seed = seed;
+        } else if (a == "--fps") {
+            int n = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+            if (ec != std::errc{} || end != v.data() + v.size() || n < 10 || n > 1000)
+                return "--fps needs a whole number of frames a second from 10 to 1000, not '" + v + "'";
+            cl.fps = n;
         } else if (a == "--jigsaw-picture" || a == "--jigsaw-size") {
             const bool picture = a == "--jigsaw-picture";
             const int low = picture ? 0 : jigsawSmallest, high = picture ? jigsawPictures - 1 : jigsawLargest;
@@ -110,6 +122,9 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
             cl.height = h;
         }
     }
+    if (atGiven && cl.screenshot.empty()) return "--at needs --screenshot FILE: it says when the screenshot is taken";
+    if (cl.headless && !cl.screenshot.empty()) return "--screenshot needs a window; use a script's screenshot command";
+    if (cl.headless && cl.fps > 0) return "--fps is for a window; headless runs 60 frames a second of game time";
     return cl;
 }
 

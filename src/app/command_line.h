@@ -2,7 +2,7 @@
 // The game's command line.
 //
 //   blaster-arcade [--scene NAME] [--host none|record|auto|desktop] [--data-dir DIR] [--seed N]
-//                  [--size WxH] [--no-fill] [--screenshot FILE.png --at SECONDS]
+//                  [--size WxH] [--no-fill] [--fps N] [--screenshot FILE.png --at SECONDS]
 //                  [--jigsaw-picture N] [--jigsaw-size N] [--jigsaw-rotation]
 //   blaster-arcade --headless [--scene NAME] [--script FILE] [--trace FILE] [--seconds S] ...
 #include <optional>
@@ -24,6 +24,7 @@ struct CommandLine {
     std::string host;          // empty: desktop in a window, none headless
     bool noFill = false;       // the phone hosts (auto, desktop) have no rewarded videos to show
     int width = 0, height = 0; // 0: the default for the orientation
+    int fps = 0;               // frames a second in a window; 0: the display's (vsync), else 60
     std::string screenshot;
     double screenshotAt = 1.0; // seconds of game time
     // The jigsaw scene opens straight into a puzzle of this picture and size.

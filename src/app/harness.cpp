@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/camera.h"
-#include "runtime/collider2d.h"
-#include "runtime/physics3d.h"
-#include "runtime/ui_rect.h"
+#include "runtime/render/camera.h"
+#include "runtime/physics/collider2d.h"
+#include "runtime/physics/physics3d.h"
+#include "runtime/ui/ui_rect.h"
 
 namespace app {
 namespace {

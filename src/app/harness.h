@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/app.h"
+#include "runtime/core/app.h"
 
 namespace app {
 

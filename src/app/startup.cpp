@@ -1,15 +1,16 @@
 #include "app/startup.h"
 
 #include "content/content.h"
-#include "content/puzzle_quick_start.h"
+#include "content/jigsaw/puzzle_quick_start.h"
 #include "host/auto_host.h"
 #include "host/desktop_host.h"
 #include "host/no_host.h"
 #include "host/recording_host.h"
 #include "platform/audio_factory.h"
+#include "platform/null/headless.h"
 #include "platform/sqlite/sqlite_prefs_backend.h"
-#include "runtime/data_folder.h"
-#include "runtime/log.h"
+#include "runtime/core/data_folder.h"
+#include "runtime/core/log.h"
 
 namespace app {
 namespace {
@@ -21,7 +22,7 @@ MadeApp makeApp(const CommandLine& cl, bool headless) {
     const std::string hostKind = cl.host.empty() ? (headless ? "none" : "desktop") : cl.host;
     const std::string dataFolder = cl.dataDir.empty() ? rt::defaultDataFolder() : cl.dataDir;
 
-    rt::AppOptions options;
+    rt::AppOptions options = rt::headlessOptions();
     options.headless = headless;
     options.screenWidth = cl.width > 0 ? cl.width : landscapeWidth;
     options.screenHeight = cl.height > 0 ? cl.height : landscapeHeight;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "runtime/app.h"
+#include "runtime/core/app.h"
 
 namespace app {
 

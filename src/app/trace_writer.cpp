@@ -2,7 +2,7 @@
 
 #include <cinttypes>
 
-#include "runtime/log.h"
+#include "runtime/core/log.h"
 
 namespace app {
 

@@ -1,72 +1,59 @@
 #include "app/windowed_runner.h"
 
-#include <SDL.h>
-
 #include <iostream>
 
 #include "app/app_trace.h"
 #include "app/bot_runner.h"
+#include "app/frame_pacer.h"
 #include "app/harness.h"
 #include "app/startup.h"
 #include "host/overlay.h"
-#include "platform/gl/gl_render_device.h"
-#include "platform/sdl/sdl_window.h"
-#include "runtime/image.h"
-#include "runtime/log.h"
-#include "runtime/scene_renderer.h"
+#include "platform/desktop_video.h"
+#include "runtime/art/image.h"
+#include "runtime/core/log.h"
+#include "runtime/render/scene_renderer.h"
 
 namespace app {
 namespace {
 
-constexpr int mousePointer = 0;  // the mouse is pointer 0; fingers count from 1
+// The window's events, as the player's input: the host's overlay (the simulated phone) sees each
+// first and keeps what it takes; the rest goes to the game in screen pixels (origin bottom left).
+class GameInput final : public rt::WindowEvents {
+public:
+    GameInput(rt::App& app, host::Overlay* overlay, bool scripted)
+        : app_(app), overlay_(overlay), scripted_(scripted) {}
 
-// Feeds one SDL event to the host's overlay and, unless the overlay takes it, to the game's input;
-// window points become screen pixels (origin bottom left).
-void feedInput(const SDL_Event& e, rt::SdlWindow& window, rt::App& app, host::Overlay* overlay) {
-    auto toScreen = [&](float wx, float wy) {
-        const rt::Vec2 vp = window.windowPointToViewport({wx, wy});
-        return rt::Vec2(vp.x * app.screen().width(), vp.y * app.screen().height());
-    };
-    auto fingerToScreen = [&](const SDL_TouchFingerEvent& f) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window.sdlWindow(), &w, &h);
-        return toScreen(f.x * w, f.y * h);
-    };
-    rt::Input& input = app.input();
-    auto down = [&](int id, rt::Vec2 p) {
-        if (!overlay || !overlay->pointerDown(id, p)) input.pointerDown(id, p);
-    };
-    auto move = [&](int id, rt::Vec2 p) {
-        if (!overlay || !overlay->pointerMove(id, p)) input.pointerMove(id, p);
-    };
-    auto up = [&](int id, rt::Vec2 p) {
-        if (!overlay || !overlay->pointerUp(id, p)) input.pointerUp(id, p);
-    };
-    auto finger = [](const SDL_TouchFingerEvent& f) { return 1 + static_cast<int>(f.fingerId); };
-    switch (e.type) {
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                down(mousePointer, toScreen(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                up(mousePointer, toScreen(e.button.x, e.button.y));
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID) move(mousePointer, toScreen(e.motion.x, e.motion.y));
-            break;
-        case SDL_FINGERDOWN: down(finger(e.tfinger), fingerToScreen(e.tfinger)); break;
-        case SDL_FINGERMOTION: move(finger(e.tfinger), fingerToScreen(e.tfinger)); break;
-        case SDL_FINGERUP: up(finger(e.tfinger), fingerToScreen(e.tfinger)); break;
-        case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                                  e.key.keysym.scancode == SDL_SCANCODE_BACKSPACE ||
-                                  e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
-                if (!overlay || !overlay->backKey()) input.backKey();
-            break;
-        default: break;
+    void pointerDown(int id, rt::Vec2 point) override {
+        const rt::Vec2 p = toScreen(point);
+        if (!scripted_ && !(overlay_ && overlay_->pointerDown(id, p))) app_.input().pointerDown(id, p);
     }
-}
+    void pointerMove(int id, rt::Vec2 point) override {
+        const rt::Vec2 p = toScreen(point);
+        if (!scripted_ && !(overlay_ && overlay_->pointerMove(id, p))) app_.input().pointerMove(id, p);
+    }
+    void pointerUp(int id, rt::Vec2 point) override {
+        const rt::Vec2 p = toScreen(point);
+        if (!scripted_ && !(overlay_ && overlay_->pointerUp(id, p))) app_.input().pointerUp(id, p);
+    }
+    void keyDown(rt::Key key) override {
+        if (scripted_) return;  // a script plays alone
+        if (rt::isBackKey(key) && overlay_ && overlay_->backKey()) return;
+        app_.input().keyDown(key);
+    }
+    void keyUp(rt::Key key) override {
+        if (!scripted_) app_.input().keyUp(key);
+    }
+    void quitRequested() override { app_.quit(); }
+
+private:
+    rt::Vec2 toScreen(rt::Vec2 point) const {
+        return {point.x * static_cast<float>(app_.screen().width()), point.y * static_cast<float>(app_.screen().height())};
+    }
+
+    rt::App& app_;
+    host::Overlay* overlay_;
+    bool scripted_;
+};
 
 }  // namespace
 
@@ -86,12 +73,12 @@ int runWindowed(const CommandLine& cl) {
         desc.width = cl.width;
         desc.height = cl.height;
     }
-    auto window = rt::SdlWindow::create(desc);
+    auto window = rt::openGameWindow(desc);
     if (!window) {
         std::cerr << "blaster-arcade: no window could be opened; try --headless\n";
         return 1;
     }
-    auto device = rt::GlRenderDevice::create(rt::SdlWindow::glProcAddress, [&window] { window->present(); });
+    auto device = rt::openRenderDevice(*window);
     if (!device) {
         std::cerr << "blaster-arcade: OpenGL 3.3 is not available\n";
         return 1;
@@ -131,12 +118,8 @@ int runWindowed(const CommandLine& cl) {
         return exit_code::malformed;
     }
     auto pumpEvents = [&] {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) app.quit();
-            if (window->handleEvent(e)) continue;
-            if (!script) feedInput(e, *window, app, overlay());  // a script plays alone
-        }
+        GameInput input(app, overlay(), script.has_value());
+        window->pollEvents(input);
         // The window follows the scene's orientation; the screen is the game's picture in pixels.
         if (window->orientation() != app.screen().orientation()) window->setOrientation(app.screen().orientation());
         const rt::Rect viewport = window->gameViewport();
@@ -164,14 +147,11 @@ int runWindowed(const CommandLine& cl) {
         return code;
     }
 
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    // Real time: each frame waits for the display or for its share of the second.
+    FramePacer pacer(cl.fps, window->presentsInStep());
     while (!app.quitRequested()) {
         pumpEvents();
-
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = static_cast<double>(now - last) / ticksPerSecond;
-        last = now;
+        const double dt = pacer.nextFrame();
         screenshotDue = !cl.screenshot.empty() && app.clock().time() + dt >= cl.screenshotAt;
         app.step(dt);
         if (screenshotDue) {

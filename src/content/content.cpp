@@ -1,9 +1,9 @@
 #include "content/content.h"
 
-#include "content/art_gallery_scene.h"
-#include "content/jigsaw_scene.h"
-#include "content/loading_scene.h"
-#include "content/testbed_scene.h"
+#include "content/gallery/art_gallery_scene.h"
+#include "content/jigsaw/jigsaw_scene.h"
+#include "content/loading/loading_scene.h"
+#include "content/testbed/testbed_scene.h"
 
 namespace content {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "runtime/log.h"
+#include "runtime/core/log.h"
 
 namespace host {
 namespace {

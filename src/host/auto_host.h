@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/host_answers.h"
-#include "runtime/host_channel.h"
+#include "runtime/core/host_channel.h"
 
 namespace host {
 

@@ -7,7 +7,7 @@
 #include "host/overlay_painter.h"
 #include "host/overlay_view.h"
 #include "host/store_links.h"
-#include "runtime/log.h"
+#include "runtime/core/log.h"
 
 namespace host {
 namespace {

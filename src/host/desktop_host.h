@@ -46,7 +46,7 @@
 #include "host/overlay.h"
 #include "host/overlay_layout.h"
 #include "host/system_actions.h"
-#include "runtime/host_channel.h"
+#include "runtime/core/host_channel.h"
 
 namespace host {
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "runtime/image.h"
-#include "runtime/log.h"
+#include "runtime/art/image.h"
+#include "runtime/core/log.h"
 
 namespace host {
 namespace {

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "host/receivers.h"
-#include "runtime/host_channel.h"
+#include "runtime/core/host_channel.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 #include "host/host_bridge.h"
 
-#include "runtime/app.h"
+#include "runtime/core/app.h"
 
 namespace host {
 

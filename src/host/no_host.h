@@ -1,6 +1,6 @@
 #pragma once
 // No host at all, as in a desktop build without the phone: every call does nothing.
-#include "runtime/host_channel.h"
+#include "runtime/core/host_channel.h"
 
 namespace host {
 

@@ -12,7 +12,7 @@
 // A pointer whose press the overlay took belongs to the overlay until it lifts. A press the game
 // took keeps belonging to the game: its lift still goes to the game, so the game never holds a
 // pointer that was let go, but its moves are held back while a card covers the game.
-#include "runtime/math.h"
+#include "runtime/core/math.h"
 
 namespace rt {
 class RenderDevice;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/overlay_style.h"
-#include "runtime/vector_canvas.h"
+#include "runtime/art/vector_canvas.h"
 
 namespace host::overlay_art {
 namespace {

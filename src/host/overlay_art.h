@@ -4,7 +4,7 @@
 // glyphs of its buttons (white, tinted when drawn) and the game's app icon in colour.
 #include <string_view>
 
-#include "runtime/atlas_builder.h"
+#include "runtime/art/atlas_builder.h"
 
 namespace host::overlay_art {
 

@@ -3,7 +3,7 @@
 // host hit-tests taps with it and the view draws with it, so the two always agree. Picture
 // pixels, origin lower left, y up. Sizes scale with the picture's short side (720 pixels is
 // one unit a pixel).
-#include "runtime/math.h"
+#include "runtime/core/math.h"
 
 namespace host {
 

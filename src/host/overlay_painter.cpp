@@ -6,8 +6,8 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "host/overlay_art.h"
-#include "runtime/log.h"
-#include "runtime/resources.h"
+#include "runtime/core/log.h"
+#include "runtime/core/resources.h"
 
 namespace host {
 namespace {

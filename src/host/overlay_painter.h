@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/atlas_builder.h"
-#include "runtime/color.h"
-#include "runtime/font.h"
-#include "runtime/math.h"
-#include "runtime/render_device.h"
+#include "runtime/art/atlas_builder.h"
+#include "runtime/core/color.h"
+#include "runtime/art/font.h"
+#include "runtime/core/math.h"
+#include "runtime/render/render_device.h"
 
 namespace host {
 

@@ -2,7 +2,7 @@
 // The look of the simulated phone's overlay: the game's palette (the same hex values as the
 // content's, kept here so that the host does not depend on the game's content) and the sizes of
 // its parts in layout units (one unit is a pixel of a 720-pixel-high landscape picture).
-#include "runtime/color.h"
+#include "runtime/core/color.h"
 
 namespace host::overlay_style {
 

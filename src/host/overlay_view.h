@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "host/overlay_layout.h"
-#include "runtime/math.h"
+#include "runtime/core/math.h"
 
 namespace host {
 

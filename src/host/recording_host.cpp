@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "runtime/clock.h"
+#include "runtime/core/clock.h"
 
 namespace host {
 

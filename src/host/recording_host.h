@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/host_channel.h"
+#include "runtime/core/host_channel.h"
 
 namespace rt {
 class Clock;

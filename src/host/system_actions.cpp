@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "runtime/log.h"
-#include "runtime/system.h"
+#include "runtime/core/log.h"
+#include "runtime/core/system.h"
 
 namespace host {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "runtime/app.h"
-#include "runtime/log.h"
-#include "runtime/singleton.h"
+#include "runtime/core/app.h"
+#include "runtime/core/log.h"
+#include "runtime/core/singleton.h"
 
 namespace jigsaw {
 

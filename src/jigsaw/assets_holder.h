@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "runtime/component.h"
-#include "runtime/image.h"
-#include "runtime/sprite.h"
+#include "runtime/core/component.h"
+#include "runtime/art/image.h"
+#include "runtime/render/sprite.h"
 
 namespace rt {
 class App;

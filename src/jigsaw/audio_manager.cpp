@@ -1,8 +1,8 @@
 #include "jigsaw/audio_manager.h"
 
-#include "runtime/app.h"
-#include "runtime/audio_source.h"
-#include "runtime/singleton.h"
+#include "runtime/core/app.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/core/singleton.h"
 
 namespace jigsaw {
 

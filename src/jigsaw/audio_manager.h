@@ -2,8 +2,8 @@
 // The jigsaw scene's sounds: a piece picked up, a piece snapping home, the finished puzzle, and
 // the click of every button. One lives in the scene (class-wide Instance); its clips and its
 // source are scene content.
-#include "runtime/audio_clip.h"
-#include "runtime/component.h"
+#include "runtime/audio/audio_clip.h"
+#include "runtime/core/component.h"
 
 namespace rt {
 class App;

@@ -6,14 +6,14 @@
 #include "jigsaw/audio_manager.h"
 #include "jigsaw/peice_script.h"
 #include "jigsaw/piece_generator.h"
-#include "runtime/app.h"
-#include "runtime/scene.h"
-#include "runtime/scene_manager.h"
-#include "runtime/singleton.h"
-#include "runtime/sprite_renderer.h"
-#include "runtime/ui_button.h"
-#include "runtime/ui_image.h"
-#include "runtime/ui_text.h"
+#include "runtime/core/app.h"
+#include "runtime/core/scene.h"
+#include "runtime/core/scene_manager.h"
+#include "runtime/core/singleton.h"
+#include "runtime/render/sprite_renderer.h"
+#include "runtime/ui/ui_button.h"
+#include "runtime/ui/ui_image.h"
+#include "runtime/ui/ui_text.h"
 
 namespace jigsaw {
 

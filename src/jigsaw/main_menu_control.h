@@ -10,9 +10,9 @@
 // empty is skipped. Every public operation without arguments is bound by its own name.
 #include <functional>
 
-#include "runtime/component.h"
-#include "runtime/object_id.h"
-#include "runtime/sprite.h"
+#include "runtime/core/component.h"
+#include "runtime/core/object_id.h"
+#include "runtime/render/sprite.h"
 
 namespace rt {
 class App;

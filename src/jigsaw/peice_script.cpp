@@ -7,12 +7,12 @@
 #include "jigsaw/audio_manager.h"
 #include "jigsaw/main_menu_control.h"
 #include "jigsaw/piece_generator.h"
-#include "runtime/app.h"
-#include "runtime/camera.h"
-#include "runtime/mesh_renderer.h"
-#include "runtime/move_towards.h"
-#include "runtime/physics3d.h"
-#include "runtime/pointer_events.h"
+#include "runtime/core/app.h"
+#include "runtime/render/camera.h"
+#include "runtime/render/mesh_renderer.h"
+#include "runtime/core/move_towards.h"
+#include "runtime/physics/physics3d.h"
+#include "runtime/core/pointer_events.h"
 
 namespace jigsaw {
 

@@ -10,9 +10,9 @@
 // pressed piece in front of all others.
 #include <array>
 
-#include "runtime/component.h"
-#include "runtime/math.h"
-#include "runtime/sequence.h"
+#include "runtime/core/component.h"
+#include "runtime/core/math.h"
+#include "runtime/core/sequence.h"
 
 namespace rt {
 class App;

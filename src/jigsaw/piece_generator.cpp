@@ -6,12 +6,12 @@
 #include "jigsaw/main_menu_control.h"
 #include "jigsaw/peice_script.h"
 #include "jigsaw/saved_layout.h"
-#include "runtime/app.h"
-#include "runtime/camera.h"
-#include "runtime/log.h"
-#include "runtime/mesh_renderer.h"
-#include "runtime/scene.h"
-#include "runtime/sprite_renderer.h"
+#include "runtime/core/app.h"
+#include "runtime/render/camera.h"
+#include "runtime/core/log.h"
+#include "runtime/render/mesh_renderer.h"
+#include "runtime/core/scene.h"
+#include "runtime/render/sprite_renderer.h"
 
 namespace jigsaw {
 

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "jigsaw/side_letters.h"
-#include "runtime/component.h"
-#include "runtime/material.h"
-#include "runtime/mesh.h"
-#include "runtime/object_id.h"
-#include "runtime/sprite.h"
+#include "runtime/core/component.h"
+#include "runtime/render/material.h"
+#include "runtime/render/mesh.h"
+#include "runtime/core/object_id.h"
+#include "runtime/render/sprite.h"
 
 namespace rt {
 class App;

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/math.h"
+#include "runtime/core/math.h"
 
 namespace jigsaw {
 

@@ -1,6 +1,6 @@
 #include "jigsaw/side_letters.h"
 
-#include "runtime/random.h"
+#include "runtime/core/random.h"
 
 namespace jigsaw {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "runtime/app.h"
+#include "runtime/core/app.h"
 
 namespace jigsaw {
 

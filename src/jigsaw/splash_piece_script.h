@@ -1,8 +1,8 @@
 #pragma once
 // A decorative piece of the jigsaw scene's splash: once the splash says so (StartAnim), every
 // piece flies outwards from the splash's centre, faster and faster, turning as it goes.
-#include "runtime/component.h"
-#include "runtime/math.h"
+#include "runtime/core/component.h"
+#include "runtime/core/math.h"
 
 namespace rt {
 class App;

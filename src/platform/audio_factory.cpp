@@ -2,7 +2,7 @@
 
 #include "platform/null/null_audio_device.h"
 #include "platform/openal/openal_audio_device.h"
-#include "runtime/log.h"
+#include "runtime/core/log.h"
 
 namespace rt {
 

@@ -2,7 +2,7 @@
 // Picks the sound backend at start-up.
 #include <memory>
 
-#include "runtime/audio_device.h"
+#include "runtime/audio/audio_device.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
 #include "shell/android_ops.h"
 
 #include "host/host_bridge.h"
-#include "runtime/app.h"
+#include "runtime/core/app.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The vibration relay: a frame that finds vibracija set clears it and asks the host to vibrate
 // ("Vibracija"). Anything may raise the flag; one request goes out per frame at most.
-#include "runtime/component.h"
+#include "runtime/core/component.h"
 
 namespace rt {
 class App;

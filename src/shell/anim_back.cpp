@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "runtime/app.h"
-#include "runtime/camera.h"
-#include "runtime/renderer.h"
+#include "runtime/core/app.h"
+#include "runtime/render/camera.h"
+#include "runtime/render/renderer.h"
 #include "shell/renderer_extensions.h"
 
 namespace shell {

@@ -8,9 +8,9 @@
 // The parts are taken when it is first run; parts made later are not looped.
 #include <vector>
 
-#include "runtime/component.h"
-#include "runtime/math.h"
-#include "runtime/object_id.h"
+#include "runtime/core/component.h"
+#include "runtime/core/math.h"
+#include "runtime/core/object_id.h"
 
 namespace shell {
 

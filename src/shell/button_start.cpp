@@ -5,9 +5,9 @@
 
 #include "ads/ad_manager.h"
 #include "host/host_bridge.h"
-#include "runtime/app.h"
-#include "runtime/audio_source.h"
-#include "runtime/particle_system.h"
+#include "runtime/core/app.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/anim/particle_system.h"
 #include "shell/flitto_scr.h"
 #include "shell/menu_holder_s.h"
 #include "shell/the_game.h"

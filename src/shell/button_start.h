@@ -6,7 +6,7 @@
 // button hidden there and offers the hub instead).
 //
 // Operations by name: "selectButton", "IntroEff", "explSndFun", "nextScene".
-#include "runtime/component.h"
+#include "runtime/core/component.h"
 
 namespace rt {
 class App;

@@ -1,6 +1,6 @@
 #include "shell/coins.h"
 
-#include "runtime/app.h"
+#include "runtime/core/app.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The player's coin purse: the first to wake becomes `instance` and reads "Coins" (100 for a
 // player who never had any).
-#include "runtime/component.h"
+#include "runtime/core/component.h"
 
 namespace rt {
 class App;

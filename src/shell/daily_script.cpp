@@ -1,9 +1,9 @@
 #include "shell/daily_script.h"
 
 #include "ads/ad_manager.h"
-#include "runtime/app.h"
-#include "runtime/audio_source.h"
-#include "runtime/ui_image.h"
+#include "runtime/core/app.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/ui/ui_image.h"
 #include "shell/menu_holder_s.h"
 #include "shell/the_game.h"
 

@@ -8,9 +8,9 @@
 // "clickSndFun", "ShowBanner", "HideBanner".
 #include <vector>
 
-#include "runtime/audio_clip.h"
-#include "runtime/component.h"
-#include "runtime/object_id.h"
+#include "runtime/audio/audio_clip.h"
+#include "runtime/core/component.h"
+#include "runtime/core/object_id.h"
 
 namespace rt {
 class App;

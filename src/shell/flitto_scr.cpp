@@ -2,11 +2,11 @@
 
 #include <cassert>
 
-#include "runtime/app.h"
-#include "runtime/audio_source.h"
-#include "runtime/game_object.h"
-#include "runtime/scene.h"
-#include "runtime/tween.h"
+#include "runtime/core/app.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/core/game_object.h"
+#include "runtime/core/scene.h"
+#include "runtime/anim/tween.h"
 
 namespace shell {
 

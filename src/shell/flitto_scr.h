@@ -7,9 +7,9 @@
 // Sits on the picture object itself (a UI element: the slide runs in its parent's units, so
 // `Xasis`/`Yasis` are canvas units). `gunSnd` is the AudioSource on that object, taken at start;
 // the clips are scene content and may be null (nothing plays).
-#include "runtime/audio_clip.h"
-#include "runtime/component.h"
-#include "runtime/math.h"
+#include "runtime/audio/audio_clip.h"
+#include "runtime/core/component.h"
+#include "runtime/core/math.h"
 
 namespace rt {
 class App;

@@ -1,6 +1,6 @@
 #include "shell/image_effect_switch.h"
 
-#include "runtime/app.h"
+#include "runtime/core/app.h"
 
 namespace shell {
 namespace {

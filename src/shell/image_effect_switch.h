@@ -3,7 +3,7 @@
 // component is enabled and its object active, that effect is on; disabling it turns it off. The
 // effect's own settings (amounts, ramp texture) are left as the device has them, so a scene can
 // tune them once.
-#include "runtime/component.h"
+#include "runtime/core/component.h"
 
 namespace shell {
 

@@ -2,9 +2,9 @@
 
 #include "ads/ad_manager.h"
 #include "host/host_bridge.h"
-#include "runtime/animator.h"
-#include "runtime/app.h"
-#include "runtime/audio_source.h"
+#include "runtime/anim/animator.h"
+#include "runtime/core/app.h"
+#include "runtime/audio/audio_source.h"
 #include "shell/text_manager.h"
 
 namespace shell {

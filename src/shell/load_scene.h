@@ -9,9 +9,9 @@
 // "OpenScene", "HideBanner".
 #include <memory>
 
-#include "runtime/audio_clip.h"
-#include "runtime/component.h"
-#include "runtime/scene_manager.h"
+#include "runtime/audio/audio_clip.h"
+#include "runtime/core/component.h"
+#include "runtime/core/scene_manager.h"
 
 namespace rt {
 class Animator;

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "host/host_bridge.h"
-#include "runtime/animator.h"
-#include "runtime/app.h"
-#include "runtime/audio_source.h"
-#include "runtime/camera.h"
-#include "runtime/particle_system.h"
-#include "runtime/physics3d.h"
-#include "runtime/sprite_renderer.h"
-#include "runtime/ui_canvas.h"
+#include "runtime/anim/animator.h"
+#include "runtime/core/app.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/render/camera.h"
+#include "runtime/anim/particle_system.h"
+#include "runtime/physics/physics3d.h"
+#include "runtime/render/sprite_renderer.h"
+#include "runtime/ui/ui_canvas.h"
 #include "shell/splash_sc.h"
 #include "shell/the_game.h"
 

@@ -19,9 +19,9 @@
 // Operations by name: "slideStep", "closeSlideMenu".
 #include <array>
 
-#include "runtime/component.h"
-#include "runtime/math.h"
-#include "runtime/object_id.h"
+#include "runtime/core/component.h"
+#include "runtime/core/math.h"
+#include "runtime/core/object_id.h"
 
 namespace rt {
 class Animator;

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "runtime/audio_clip.h"
-#include "runtime/component.h"
-#include "runtime/object_id.h"
-#include "runtime/sprite.h"
+#include "runtime/audio/audio_clip.h"
+#include "runtime/core/component.h"
+#include "runtime/core/object_id.h"
+#include "runtime/render/sprite.h"
 
 namespace rt {
 class App;

@@ -1,7 +1,7 @@
 #include "shell/pixel_density_camera.h"
 
-#include "runtime/app.h"
-#include "runtime/camera.h"
+#include "runtime/core/app.h"
+#include "runtime/render/camera.h"
 
 namespace shell {
 

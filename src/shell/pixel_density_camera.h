@@ -1,7 +1,7 @@
 #pragma once
 // Sizes the orthographic camera on its object so that one world unit is pixelsToUnits screen
 // pixels: each frame the half-height becomes screen height / pixelsToUnits / 2.
-#include "runtime/component.h"
+#include "runtime/core/component.h"
 
 namespace shell {
 

@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "runtime/camera.h"
-#include "runtime/renderer.h"
+#include "runtime/render/camera.h"
+#include "runtime/render/renderer.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 // counts as seen.
 #include <array>
 
-#include "runtime/math.h"
+#include "runtime/core/math.h"
 
 namespace rt {
 class Camera;

@@ -1,7 +1,7 @@
 #include "shell/renderer_order.h"
 
-#include "runtime/game_object.h"
-#include "runtime/renderer.h"
+#include "runtime/core/game_object.h"
+#include "runtime/render/renderer.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Puts its object's renderer at a drawing order given by the scene: at the first run the
 // renderer's sortingOrder becomes renderOrder.
-#include "runtime/component.h"
+#include "runtime/core/component.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #include "shell/rotate.h"
 
-#include "runtime/app.h"
-#include "runtime/transform.h"
+#include "runtime/core/app.h"
+#include "runtime/core/transform.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Spins its object about its own forward axis at `speed` degrees per second of game time (so
 // slow motion slows it and a paused game stops it).
-#include "runtime/component.h"
+#include "runtime/core/component.h"
 
 namespace shell {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "runtime/app.h"
-#include "runtime/camera.h"
+#include "runtime/core/app.h"
+#include "runtime/render/camera.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 // Sizes the orthographic camera on its object so that targetWidth pixels of the artwork span the
 // screen's width whatever its shape: each frame h = targetWidth / screen width × screen height,
 // rounded, and the half-height = h / pixelsToUnits / 2 (640 on 1280 × 720 gives 1.8).
-#include "runtime/component.h"
+#include "runtime/core/component.h"
 
 namespace shell {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "runtime/app.h"
-#include "runtime/ui_slider.h"
-#include "runtime/ui_text.h"
+#include "runtime/core/app.h"
+#include "runtime/ui/ui_slider.h"
+#include "runtime/ui/ui_text.h"
 #include "shell/the_game.h"
 
 namespace shell {

@@ -7,7 +7,7 @@
 // Operation by name: "sli_calc_text" (bound to the slider's value change; gets the value).
 #include <string>
 
-#include "runtime/component.h"
+#include "runtime/core/component.h"
 
 namespace rt {
 class App;

@@ -15,9 +15,9 @@
 // keep its ObjectId, never a pointer. thisAnim and audSrc are components of the same object.
 //
 // Operations by name: "exitSplash", "openSlideMenu".
-#include "runtime/component.h"
-#include "runtime/math.h"
-#include "runtime/object_id.h"
+#include "runtime/core/component.h"
+#include "runtime/core/math.h"
+#include "runtime/core/object_id.h"
 
 namespace rt {
 class Animator;

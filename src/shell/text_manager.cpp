@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
-#include "runtime/app.h"
-#include "runtime/log.h"
-#include "runtime/resources.h"
+#include "runtime/core/app.h"
+#include "runtime/core/log.h"
+#include "runtime/core/resources.h"
 #include "shell/tx_loc.h"
 
 namespace shell {

@@ -29,7 +29,7 @@
 #include <string>
 #include <string_view>
 
-#include "runtime/component.h"
+#include "runtime/core/component.h"
 
 namespace rt {
 class App;

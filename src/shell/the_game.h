@@ -16,9 +16,9 @@
 #include <functional>
 #include <string>
 
-#include "runtime/component.h"
-#include "runtime/math.h"
-#include "runtime/object_id.h"
+#include "runtime/core/component.h"
+#include "runtime/core/math.h"
+#include "runtime/core/object_id.h"
 
 namespace rt {
 class App;

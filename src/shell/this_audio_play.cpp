@@ -1,7 +1,7 @@
 #include "shell/this_audio_play.h"
 
-#include "runtime/audio_source.h"
-#include "runtime/game_object.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/core/game_object.h"
 
 namespace shell {
 

@@ -3,8 +3,8 @@
 // sound2 when set. The source is added to the object at the first run and never plays by itself.
 //
 // Operations by name: "audio1", "audio2".
-#include "runtime/audio_clip.h"
-#include "runtime/component.h"
+#include "runtime/audio/audio_clip.h"
+#include "runtime/core/component.h"
 
 namespace rt {
 class AudioSource;

@@ -1,7 +1,7 @@
 #include "shell/tx_loc.h"
 
-#include "runtime/log.h"
-#include "runtime/ui_text.h"
+#include "runtime/core/log.h"
+#include "runtime/ui/ui_text.h"
 #include "shell/text_manager.h"
 
 namespace shell {

@@ -6,7 +6,7 @@
 // so that the text component is there when this one wakes.
 #include <string>
 
-#include "runtime/component.h"
+#include "runtime/core/component.h"
 
 namespace shell {
 

@@ -1,6 +1,6 @@
 #include "shell/z_sound.h"
 
-#include "runtime/audio_source.h"
+#include "runtime/audio/audio_source.h"
 
 namespace shell {
 

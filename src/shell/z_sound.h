@@ -3,8 +3,8 @@
 // the first at pitch1, the other two at pitch2. A missing clip or source makes the call silent.
 //
 // Operations by name: "ZSoundClick1", "ZSoundClick2", "ZSoundClick3".
-#include "runtime/audio_clip.h"
-#include "runtime/component.h"
+#include "runtime/audio/audio_clip.h"
+#include "runtime/core/component.h"
 
 namespace rt {
 class AudioSource;

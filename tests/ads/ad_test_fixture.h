@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "app/harness.h"
+#include "platform/null/headless.h"
 #include "host/auto_host.h"
 #include "host/receivers.h"
 #include "host/recording_host.h"
-#include "runtime/app.h"
+#include "runtime/core/app.h"
 
 namespace ads::adtest {
 
@@ -57,7 +58,7 @@ public:
         return -1;
     }
 
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     app::Harness harness{app};
     host::RecordingHost* recording = nullptr;
     host::AutoHost* autoHost = nullptr;

@@ -1,6 +1,7 @@
 // The phone-like host: which calls it answers, with what, to whom and after how long; the
 // settings that make it a phone without fill or a player who closes videos; questions.
 #include "host/auto_host.h"
+#include "platform/null/headless.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@
 
 #include "app/harness.h"
 #include "host/receivers.h"
-#include "runtime/app.h"
-#include "runtime/component.h"
+#include "runtime/core/app.h"
+#include "runtime/core/component.h"
 
 namespace host {
 namespace {
@@ -220,7 +221,7 @@ protected:
 };
 
 TEST(AutoHostTest, TheAppDeliversItsAnswersToTheNamedObjects) {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     app.setHost(std::make_unique<AutoHost>());
     app::Harness h(app);
     Receiver& loading = app.scene().createObject(std::string(receivers::loadScene)).addComponent<Receiver>();

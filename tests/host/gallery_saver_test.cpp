@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "host/desktop_host.h"
-#include "runtime/image.h"
+#include "runtime/art/image.h"
 #include "test_folder.h"
 
 namespace host {

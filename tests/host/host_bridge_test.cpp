@@ -1,6 +1,7 @@
 // The game's door to the host: calls reach the host only when one is there, and the App hears
 // every call either way.
 #include "host/host_bridge.h"
+#include "platform/null/headless.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 
 #include "host/no_host.h"
 #include "host/recording_host.h"
-#include "runtime/app.h"
+#include "runtime/core/app.h"
 
 namespace host {
 namespace {
@@ -33,7 +34,7 @@ TEST(HostBridgeTest, WithoutAnAppNothingHappens) {
 
 TEST(HostBridgeTest, WithoutAHostTheAppStillHearsTheCalls) {
     for (bool noHostObject : {false, true}) {
-        rt::App app;
+        rt::App app{rt::headlessOptions()};
         if (noHostObject) app.setHost(std::make_unique<NoHost>());
         std::vector<std::string> heard;
         listen(app, heard);
@@ -46,7 +47,7 @@ TEST(HostBridgeTest, WithoutAHostTheAppStillHearsTheCalls) {
 }
 
 TEST(HostBridgeTest, APresentHostGetsEveryCallAndAnswersQuestions) {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     auto owned = std::make_unique<RecordingHost>(app.clock());
     RecordingHost& recording = *owned;
     app.setHost(std::move(owned));
@@ -64,11 +65,11 @@ TEST(HostBridgeTest, APresentHostGetsEveryCallAndAnswersQuestions) {
 }
 
 TEST(HostBridgeTest, TheCallsGoToTheCurrentApp) {
-    rt::App outer;
+    rt::App outer{rt::headlessOptions()};
     std::vector<std::string> outerHeard;
     listen(outer, outerHeard);
     {
-        rt::App inner;
+        rt::App inner{rt::headlessOptions()};
         std::vector<std::string> innerHeard;
         listen(inner, innerHeard);
         HostBridge::call("More");
@@ -98,7 +99,7 @@ public:
 TEST(HostBridgeTest, BytesReachTheHostThatWantsThemAndOthersHearAPlainCall) {
     const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 1, 2, 3};
     {
-        rt::App app;
+        rt::App app{rt::headlessOptions()};
         auto owned = std::make_unique<DataHost>();
         DataHost& host = *owned;
         app.setHost(std::move(owned));
@@ -110,7 +111,7 @@ TEST(HostBridgeTest, BytesReachTheHostThatWantsThemAndOthersHearAPlainCall) {
         EXPECT_THAT(listened, ElementsAre("createDirectoryAndSaveFile|puzzle 2"));
     }
     {
-        rt::App app;
+        rt::App app{rt::headlessOptions()};
         auto owned = std::make_unique<RecordingHost>(app.clock());
         RecordingHost& recording = *owned;
         app.setHost(std::move(owned));
@@ -118,7 +119,7 @@ TEST(HostBridgeTest, BytesReachTheHostThatWantsThemAndOthersHearAPlainCall) {
         EXPECT_EQ(recording.count("createDirectoryAndSaveFile", "puzzle 2"), 1);
     }
     {
-        rt::App app;  // no host: heard, nothing else
+        rt::App app{rt::headlessOptions()};  // no host: heard, nothing else
         std::vector<std::string> listened;
         listen(app, listened);
         HostBridge::callWithData("createDirectoryAndSaveFile", "x", png);

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <vector>
 
-#include "content/jigsaw_piece_shapes.h"
+#include "content/jigsaw/jigsaw_piece_shapes.h"
 #include "jigsaw/jigsaw_test_fixture.h"
-#include "runtime/scene.h"
+#include "runtime/core/scene.h"
 #include "platform/gl_test_context.h"
-#include "runtime/mesh_renderer.h"
-#include "runtime/render_queue.h"
+#include "runtime/render/mesh_renderer.h"
+#include "runtime/render/render_queue.h"
 
 namespace {
 

@@ -1,15 +1,16 @@
 #include "jigsaw/assets_holder.h"
+#include "platform/null/headless.h"
 
 #include <gtest/gtest.h>
 
-#include "runtime/app.h"
-#include "runtime/runtime_test_helpers.h"
-#include "runtime/scene.h"
+#include "runtime/core/app.h"
+#include "runtime/core/runtime_test_helpers.h"
+#include "runtime/core/scene.h"
 
 namespace {
 
 TEST(AssetsHolder, MakesEachPictureOnceWhenFirstAskedFor) {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     auto& holder = app.scene().createObject("AssetsHolder").addComponent<jigsaw::AssetsHolder>();
     EXPECT_EQ(jigsaw::AssetsHolder::Instance(), &holder);
     const rt::Image picture(64, 64, rt::Color::white());
@@ -30,7 +31,7 @@ TEST(AssetsHolder, MakesEachPictureOnceWhenFirstAskedFor) {
 }
 
 TEST(AssetsHolder, RefusesPicturesItDoesNotHave) {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     auto& holder = app.scene().createObject("AssetsHolder").addComponent<jigsaw::AssetsHolder>();
     static const rt::Image nothing;
     holder.pictureSource = [](int) -> const rt::Image& { return nothing; };

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "app/harness.h"
+#include "platform/null/headless.h"
 #include "content/content.h"
-#include "content/puzzle_quick_start.h"
+#include "content/jigsaw/puzzle_quick_start.h"
 #include "host/receivers.h"
 #include "host/recording_host.h"
 #include "jigsaw/assets_holder.h"
@@ -18,9 +19,9 @@
 #include "jigsaw/peice_script.h"
 #include "jigsaw/piece_generator.h"
 #include "platform/null/null_audio_device.h"
-#include "runtime/app.h"
-#include "runtime/camera.h"
-#include "runtime/physics3d.h"
+#include "runtime/core/app.h"
+#include "runtime/render/camera.h"
+#include "runtime/physics/physics3d.h"
 
 namespace jigsaw_test {
 
@@ -33,7 +34,7 @@ struct Options {
 };
 
 inline rt::AppOptions appOptions(const Options& o) {
-    rt::AppOptions options;
+    rt::AppOptions options = rt::headlessOptions();
     options.screenWidth = o.width;
     options.screenHeight = o.height;
     return options;
@@ -41,7 +42,7 @@ inline rt::AppOptions appOptions(const Options& o) {
 
 struct JigsawFixture {
     using Piece = jigsaw::PeiceScript;
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     host::RecordingHost* host = nullptr;
     app::Harness harness{app};
     rt::Image picture{16, 16, rt::Color::hex(0x3a86ff)};

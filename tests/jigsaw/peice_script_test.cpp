@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "jigsaw_test_fixture.h"
-#include "runtime/scene.h"
+#include "runtime/core/scene.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "jigsaw/saved_layout.h"
 #include "jigsaw_test_fixture.h"
-#include "runtime/mesh_renderer.h"
-#include "runtime/scene.h"
-#include "runtime/sprite_renderer.h"
-#include "runtime/ui_button.h"
-#include "runtime/ui_text.h"
+#include "runtime/render/mesh_renderer.h"
+#include "runtime/core/scene.h"
+#include "runtime/render/sprite_renderer.h"
+#include "runtime/ui/ui_button.h"
+#include "runtime/ui/ui_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "runtime/random.h"
+#include "runtime/core/random.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "gl_test_context.h"
 #include "platform/gl/gl_shader_sources.h"
-#include "runtime/sprite_batch.h"
+#include "runtime/render/sprite_batch.h"
 
 namespace rt::test {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "platform/gl/gl_render_device.h"
 #include "platform/sdl/sdl_window.h"
-#include "runtime/image.h"
-#include "runtime/render_device.h"
+#include "runtime/art/image.h"
+#include "runtime/render/render_device.h"
 
 namespace rt::test {
 

@@ -66,6 +66,8 @@ public:
     int drawableHeight() const override { return height; }
     float pixelScale() const override { return scale; }
     void present() override {}
+    bool presentsInStep() const override { return false; }
+    void pollEvents(WindowEvents&) override {}
 
     int width = 0, height = 0;
     float scale = 1;

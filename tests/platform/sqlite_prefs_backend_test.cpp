@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/log.h"
-#include "runtime/prefs_store.h"
+#include "runtime/core/log.h"
+#include "runtime/core/prefs_store.h"
 
 namespace rt {
 namespace {

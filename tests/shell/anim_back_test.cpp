@@ -1,13 +1,14 @@
 #include "shell/anim_back.h"
+#include "platform/null/headless.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "app/harness.h"
-#include "runtime/app.h"
-#include "runtime/camera.h"
-#include "runtime/sprite_renderer.h"
+#include "runtime/core/app.h"
+#include "runtime/render/camera.h"
+#include "runtime/render/sprite_renderer.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using shell::animBack;
 // A main camera at the origin (16:9, half-height 5, so x in [-8.9, 8.9] is seen) and a strip
 // whose parts are 4 units wide.
 struct Strip {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     app::Harness harness{app};
     animBack* back = nullptr;
     rt::GameObject* camera = nullptr;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "carousel_test_fixture.h"
-#include "content/weapon_roster.h"
-#include "runtime/particle_system.h"
+#include "content/main/weapon_roster.h"
+#include "runtime/anim/particle_system.h"
 #include "shell/the_game.h"
 
 namespace {

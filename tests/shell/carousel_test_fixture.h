@@ -7,19 +7,20 @@
 #include <string>
 
 #include "ads/ad_manager.h"
+#include "platform/null/headless.h"
 #include "app/harness.h"
-#include "content/weapon_menu_builder.h"
+#include "content/main/weapon_menu_builder.h"
 #include "host/receivers.h"
 #include "host/recording_host.h"
-#include "runtime/app.h"
-#include "runtime/ui_text.h"
+#include "runtime/core/app.h"
+#include "runtime/ui/ui_text.h"
 #include "shell/flitto_scr.h"
 #include "shell/menu_holder_s.h"
 
 namespace carousel_test {
 
 struct CarouselFixture {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     host::RecordingHost* host = nullptr;
     app::Harness harness{app};
 

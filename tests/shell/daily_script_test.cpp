@@ -1,19 +1,20 @@
 #include "shell/daily_script.h"
+#include "platform/null/headless.h"
 
 #include <gtest/gtest.h>
 
 #include "app/harness.h"
 #include "platform/null/null_audio_device.h"
-#include "runtime/app.h"
-#include "runtime/audio_source.h"
-#include "runtime/synth_presets.h"
+#include "runtime/core/app.h"
+#include "runtime/audio/audio_source.h"
+#include "content/sounds/synth_presets.h"
 
 namespace {
 
 using shell::dailyScript;
 
 struct DailyFixture {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     app::Harness harness{app};
     dailyScript* hooks = nullptr;
 
@@ -23,9 +24,9 @@ struct DailyFixture {
                               auto& object = scene.createObject("Hooks");
                               object.addComponent<rt::AudioSource>().playOnAwake = false;
                               hooks = &object.addComponent<dailyScript>();
-                              hooks->explSound = rt::sounds::explosion();
-                              hooks->emitterSound = rt::sounds::whoosh();
-                              hooks->clickSnd = rt::sounds::click();
+                              hooks->explSound = content::sounds::explosion();
+                              hooks->emitterSound = content::sounds::whoosh();
+                              hooks->clickSnd = content::sounds::click();
                               for (int day = 1; day <= 3; ++day) {
                                   auto& entry = scene.createObject("Day" + std::to_string(day));
                                   scene.createObject("Text", &entry.transform()).setActive(false);

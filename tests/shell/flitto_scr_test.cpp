@@ -1,19 +1,20 @@
 #include "shell/flitto_scr.h"
+#include "platform/null/headless.h"
 
 #include <gtest/gtest.h>
 
 #include "app/harness.h"
-#include "runtime/app.h"
-#include "runtime/tween.h"
-#include "runtime/ui_canvas.h"
-#include "runtime/ui_rect.h"
+#include "runtime/core/app.h"
+#include "runtime/anim/tween.h"
+#include "runtime/ui/ui_canvas.h"
+#include "runtime/ui/ui_rect.h"
 
 namespace {
 
 using shell::FlittoScr;
 
 struct PictureFixture {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     app::Harness harness{app};
     rt::GameObject* picture = nullptr;
 

@@ -1,10 +1,11 @@
 #include "shell/load_scene.h"
+#include "platform/null/headless.h"
 
 #include <gtest/gtest.h>
 
 #include "app/harness.h"
 #include "host/recording_host.h"
-#include "runtime/app.h"
+#include "runtime/core/app.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using shell::LoadScene;
 // A loading screen of its own: the controller, a Play object and an indicator, with an empty
 // "mainScene" to open.
 struct LoadingFixture {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     host::RecordingHost* host = nullptr;
     app::Harness harness{app};
 

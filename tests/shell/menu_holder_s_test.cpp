@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "carousel_test_fixture.h"
-#include "content/weapon_roster.h"
+#include "content/main/weapon_roster.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "runtime/animator.h"
-#include "runtime/camera.h"
-#include "runtime/sprite_renderer.h"
+#include "runtime/anim/animator.h"
+#include "runtime/render/camera.h"
+#include "runtime/render/sprite_renderer.h"
 #include "shell/the_game.h"
 #include "splash_test_scene.h"
 

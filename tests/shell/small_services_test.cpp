@@ -3,17 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "app/harness.h"
+#include "platform/null/headless.h"
 #include "host/recording_host.h"
 #include "platform/null/null_audio_device.h"
-#include "runtime/app.h"
-#include "runtime/audio_source.h"
-#include "runtime/camera.h"
-#include "runtime/sprite_renderer.h"
-#include "runtime/synth_presets.h"
-#include "runtime/ui_canvas.h"
-#include "runtime/ui_rect.h"
-#include "runtime/ui_slider.h"
-#include "runtime/ui_text.h"
+#include "runtime/core/app.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/render/camera.h"
+#include "runtime/render/sprite_renderer.h"
+#include "content/sounds/synth_presets.h"
+#include "runtime/ui/ui_canvas.h"
+#include "runtime/ui/ui_rect.h"
+#include "runtime/ui/ui_slider.h"
+#include "runtime/ui/ui_text.h"
 #include "shell/android_ops.h"
 #include "shell/coins.h"
 #include "shell/pixel_density_camera.h"
@@ -28,7 +29,7 @@
 namespace {
 
 struct ServiceFixture {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     app::Harness harness{app};
     rt::NullAudioDevice& audio() { return static_cast<rt::NullAudioDevice&>(app.audio()); }
 };
@@ -170,8 +171,8 @@ TEST(SoundHelpers, PlayTheirClipsWithTheirPitches) {
     source.playOnAwake = false;
     auto& z = object.addComponent<shell::ZSound>();
     z._audioSrc = &source;
-    z.Anim_1 = rt::sounds::click();
-    z.Anim_2 = rt::sounds::whoosh();
+    z.Anim_1 = content::sounds::click();
+    z.Anim_2 = content::sounds::whoosh();
     z.pitch1 = 1.5f;
     z.pitch2 = 0.8f;
     z.call("ZSoundClick1");
@@ -187,7 +188,7 @@ TEST(SoundHelpers, PlayTheirClipsWithTheirPitches) {
     EXPECT_EQ(f.audio().plays().size(), plays) << "no third clip: silent";
 
     auto& player = f.app.scene().createObject("Player").addComponent<shell::thisAudioPlay>();
-    player.sound2 = rt::sounds::jingle();
+    player.sound2 = content::sounds::jingle();
     f.harness.frames(2);
     ASSERT_NE(player.myAudio, nullptr);
     EXPECT_FALSE(player.myAudio->isPlaying());

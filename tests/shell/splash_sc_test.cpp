@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "runtime/animator.h"
-#include "runtime/particle_system.h"
-#include "runtime/sprite_renderer.h"
-#include "runtime/ui_canvas.h"
-#include "runtime/ui_image.h"
-#include "runtime/ui_rect.h"
+#include "runtime/anim/animator.h"
+#include "runtime/anim/particle_system.h"
+#include "runtime/render/sprite_renderer.h"
+#include "runtime/ui/ui_canvas.h"
+#include "runtime/ui/ui_image.h"
+#include "runtime/ui/ui_rect.h"
 #include "shell/menu_holder_s.h"
 #include "shell/the_game.h"
 #include "splash_test_scene.h"

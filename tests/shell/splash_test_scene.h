@@ -4,17 +4,18 @@
 #include <memory>
 
 #include "app/harness.h"
-#include "content/splash_builder.h"
+#include "platform/null/headless.h"
+#include "content/main/splash_builder.h"
 #include "host/recording_host.h"
 #include "platform/null/null_audio_device.h"
-#include "runtime/app.h"
-#include "runtime/camera.h"
-#include "runtime/scene.h"
+#include "runtime/core/app.h"
+#include "runtime/render/camera.h"
+#include "runtime/core/scene.h"
 
 namespace splash_test {
 
 struct SplashScene {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     app::Harness harness{app};
     host::RecordingHost* host = nullptr;
     content::SplashParts parts;

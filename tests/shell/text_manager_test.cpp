@@ -2,6 +2,7 @@
 // lines that stop a load), looking texts up, the fallback language, the "_LNG" object and the
 // labels that show the texts.
 #include "shell/text_manager.h"
+#include "platform/null/headless.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,9 +15,9 @@
 #include <string>
 
 #include "app/harness.h"
-#include "runtime/app.h"
-#include "runtime/log.h"
-#include "runtime/ui_text.h"
+#include "runtime/core/app.h"
+#include "runtime/core/log.h"
+#include "runtime/ui/ui_text.h"
 #include "shell/tx_loc.h"
 
 namespace shell {
@@ -93,7 +94,7 @@ TEST_P(TextManagerRead, FillsTheTable) {
     const ReadCase& c = GetParam();
     LanguageFolder folder;
     folder.write("local_xx", c.file);
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     WarningCounter log;
     EXPECT_TRUE(TextManager::LoadLanguage("local_xx"));
     EXPECT_EQ(tableOf(app), c.table);
@@ -140,7 +141,7 @@ TEST(TextManagerTest, EachLoadStartsFromAnEmptyTable) {
     LanguageFolder folder;
     folder.write("one", "msgid \"A\"\nmsgstr \"a\"\n\nmsgid \"B\"\nmsgstr \"b\"\n\n");
     folder.write("two", "msgid \"B\"\nmsgstr \"bee\"\n\n");
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     ASSERT_TRUE(TextManager::LoadLanguage("one"));
     ASSERT_TRUE(TextManager::LoadLanguage("two"));
     EXPECT_EQ(tableOf(app), (Table{{"B", "bee"}}));
@@ -149,7 +150,7 @@ TEST(TextManagerTest, EachLoadStartsFromAnEmptyTable) {
 TEST(TextManagerTest, NoNameDropsTheTableAndAMissingFileKeepsIt) {
     LanguageFolder folder;
     folder.write("one", "msgid \"A\"\nmsgstr \"a\"\n\n");
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     ASSERT_TRUE(TextManager::LoadLanguage("one"));
     EXPECT_FALSE(TextManager::LoadLanguage("local_zz"));
     EXPECT_EQ(TextManager::GetText("A"), "a");
@@ -164,7 +165,7 @@ TEST(TextManagerTest, NoNameDropsTheTableAndAMissingFileKeepsIt) {
 TEST(TextManagerTest, GetTextFallsBackToTheKey) {
     LanguageFolder folder;
     folder.write("one", "msgid \"PLAY\"\nmsgstr \"Play\"\n\nmsgid \"EMPTY\"\nmsgstr \"\"\n\n");
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     EXPECT_EQ(TextManager::GetText("PLAY"), "PLAY");  // nothing loaded yet
     ASSERT_TRUE(TextManager::LoadLanguage("one"));
     const std::pair<const char*, const char*> cases[] = {
@@ -176,7 +177,7 @@ TEST(TextManagerTest, SetLanguageFallsBackToEnglish) {
     LanguageFolder folder;
     folder.write("local_en", "msgid \"PLAY\"\nmsgstr \"Play\"\n\n");
     folder.write("local_de", "msgid \"PLAY\"\nmsgstr \"Spielen\"\n\n");
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     TextManager::SetLanguage("local_de");
     EXPECT_EQ(TextManager::GetText("PLAY"), "Spielen");
     EXPECT_EQ(TextManager::statics(app).tmpJez, "Load-local_de");
@@ -189,13 +190,13 @@ TEST(TextManagerTest, ABrokenLanguageKeepsWhatWasReadWithoutFallingBack) {
     LanguageFolder folder;
     folder.write("local_en", "msgid \"A\"\nmsgstr \"english\"\n\n");
     folder.write("local_bad", "msgid \"A\"\nmsgstr \"bad\"\n\nmsgid \"A\"\nmsgstr \"again\"\n\n");
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     TextManager::SetLanguage("local_bad");
     EXPECT_EQ(TextManager::GetText("A"), "bad");
 }
 
 TEST(TextManagerTest, TheShippedEnglishTableHasThePlayersLabels) {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     WarningCounter log;
     ASSERT_TRUE(TextManager::LoadLanguage("local_en"));
     EXPECT_EQ(log.warnings, 0);
@@ -215,7 +216,7 @@ TEST(TextManagerTest, TheShippedEnglishTableHasThePlayersLabels) {
 TEST(TextManagerTest, TheManagerIsMadeOnceOnItsOwnObjectThatSurvivesLoads) {
     LanguageFolder folder;
     folder.write("local_en", "msgid \"A\"\nmsgstr \"a\"\n\n");
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     app::Harness h(app);
     app.scenes().add({"first", 0, [](rt::Scene&) {}, {}});
     app.scenes().add({"second", 1, [](rt::Scene& s) { s.createObject("level"); }, {}});
@@ -240,11 +241,11 @@ TEST(TextManagerTest, AFreshAppStartsWithoutATable) {
     LanguageFolder folder;
     folder.write("local_en", "msgid \"A\"\nmsgstr \"a\"\n\n");
     {
-        rt::App app;
+        rt::App app{rt::headlessOptions()};
         TextManager::LoadLanguage("local_en");
         EXPECT_EQ(TextManager::GetText("A"), "a");
     }
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     EXPECT_EQ(TextManager::GetText("A"), "A");
     EXPECT_EQ(app.scene().find("_LNG"), nullptr);
 }
@@ -282,7 +283,7 @@ struct Labels {
 TEST(TxLocTest, ShowsTheTextWheneverItsObjectBecomesActive) {
     LanguageFolder folder;
     folder.write("local_en", "msgid \"PLAY\"\nmsgstr \"Play\"\n\n");
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     TextManager::LoadLanguage("local_en");
     Labels labels(app);
     EXPECT_EQ(labels.playText->text, "Play");
@@ -300,7 +301,7 @@ TEST(TxLocTest, LoadingALanguageRefreshesEveryShownLabelOnce) {
     LanguageFolder folder;
     folder.write("local_en", "msgid \"PLAY\"\nmsgstr \"Play\"\n\nmsgid \"EXIT\"\nmsgstr \"Exit\"\n\n");
     folder.write("local_de", "msgid \"PLAY\"\nmsgstr \"Spielen\"\n\nmsgid \"EXIT\"\nmsgstr \"Ende\"\n\n");
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     Labels labels(app);
     rt::GameObject& root = app.scene().createObject("rootLabel");  // a label with no parent
     rt::UiText& rootText = root.addComponent<rt::UiText>();
@@ -323,7 +324,7 @@ TEST(TxLocTest, ABrokenFileLeavesTheShownLabelsAsTheyWere) {
     LanguageFolder folder;
     folder.write("local_en", "msgid \"PLAY\"\nmsgstr \"Play\"\n\n");
     folder.write("local_bad", "msgid \"PLAY\"\nmsgstr \"Broken\"\n\nmsgid \"PLAY\"\n");
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     TextManager::LoadLanguage("local_en");
     Labels labels(app);
     const int enables = labels.panelProbe->enables;
@@ -336,7 +337,7 @@ TEST(TxLocTest, ABrokenFileLeavesTheShownLabelsAsTheyWere) {
 TEST(TxLocTest, WithoutAUiTextTheTextGoesToSetText) {
     LanguageFolder folder;
     folder.write("local_en", "msgid \"YES\"\nmsgstr \"Yes\"\n\n");
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     TextManager::LoadLanguage("local_en");
     rt::GameObject& label = app.scene().createObject("label");
     Probe& probe = label.addComponent<Probe>();

@@ -1,16 +1,17 @@
 #include "shell/the_game.h"
+#include "platform/null/headless.h"
 
 #include <gtest/gtest.h>
 
 #include "app/harness.h"
-#include "content/main_scene.h"
+#include "content/main/main_scene.h"
 #include "host/recording_host.h"
 #include "host/store_links.h"
 #include "platform/null/null_audio_device.h"
-#include "runtime/app.h"
-#include "runtime/audio_source.h"
-#include "runtime/log.h"
-#include "runtime/synth_presets.h"
+#include "runtime/core/app.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/core/log.h"
+#include "content/sounds/synth_presets.h"
 #include "shell/button_start.h"
 #include "shell/menu_holder_s.h"
 #include "shell/sli_slow_tools.h"
@@ -26,7 +27,7 @@ constexpr const char* panelNames[] = {"MoreGames1", "MoreGames2", "privacy1", "p
 // A main scene of plain objects around the controller: every panel, the two menu roots, the
 // stage's canvas and a "ToyInst" template that builds an empty stage.
 struct GameFixture {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     host::RecordingHost* host = nullptr;
     app::Harness harness{app};
 
@@ -43,7 +44,7 @@ struct GameFixture {
                               auto& game = root.addComponent<_TheGame>();
                               auto& click = scene.createObject("Click", &root.transform());
                               game.audSrc = &click.addComponent<rt::AudioSource>();
-                              game.audSrc->clip = rt::sounds::buttonTap();
+                              game.audSrc->clip = content::sounds::buttonTap();
                               game.audSrc->playOnAwake = false;
                               auto panel = [&](const char* name) {
                                   auto& object = scene.createObject(name);
@@ -303,7 +304,7 @@ TEST(TheGame, DestroyResidueRemovesEveryEffectObject) {
 // "mainScene" as the game builds it, past the splash's entrance, with the hub panel of a first
 // run already dealt with.
 struct MainSceneFixture {
-    rt::App app;
+    rt::App app{rt::headlessOptions()};
     host::RecordingHost* host = nullptr;
     app::Harness harness{app};
 

@@ -1,6 +1,6 @@
 #include "platform/gl/gl_api.h"
 
-#include "runtime/log.h"
+#include "runtime/core/log.h"
 
 namespace rt::gl {
 

@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "platform/gl/gl_shader_sources.h"
-#include "runtime/log.h"
+#include "runtime/core/log.h"
 
 namespace rt {
 

@@ -9,7 +9,7 @@
 
 #include "platform/gl/gl_framebuffer.h"
 #include "platform/gl/gl_program.h"
-#include "runtime/image_effects.h"
+#include "runtime/render/image_effects.h"
 
 namespace rt {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "runtime/log.h"
+#include "runtime/core/log.h"
 
 namespace rt {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/gl/gl_shader_sources.h"
-#include "runtime/log.h"
+#include "runtime/core/log.h"
 
 namespace rt {
 

@@ -23,8 +23,8 @@
 #include "platform/gl/gl_effect_chain.h"
 #include "platform/gl/gl_framebuffer.h"
 #include "platform/gl/gl_program.h"
-#include "runtime/draw_list.h"
-#include "runtime/render_device.h"
+#include "runtime/render/draw_list.h"
+#include "runtime/render/render_device.h"
 
 namespace rt {
 

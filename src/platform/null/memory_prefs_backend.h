@@ -1,7 +1,7 @@
 #pragma once
 // A prefs backend that keeps everything in a map: for tests and headless runs that need no file.
 // Its contents outlive no process; to "reopen", hand contents() to a new instance.
-#include "runtime/prefs_backend.h"
+#include "runtime/core/prefs_backend.h"
 
 namespace rt {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "runtime/audio_device.h"
+#include "runtime/audio/audio_device.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #include "platform/null/null_render_device.h"
 
-#include "runtime/log.h"
+#include "runtime/core/log.h"
 
 namespace rt {
 

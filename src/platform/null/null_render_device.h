@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/draw_list.h"
-#include "runtime/render_device.h"
+#include "runtime/render/draw_list.h"
+#include "runtime/render/render_device.h"
 
 namespace rt {
 

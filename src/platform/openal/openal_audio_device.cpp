@@ -2,7 +2,7 @@
 
 #include <AL/alext.h>
 
-#include "runtime/log.h"
+#include "runtime/core/log.h"
 
 namespace rt {
 namespace {

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "runtime/audio_device.h"
+#include "runtime/audio/audio_device.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "runtime/system.h"
+#include "runtime/core/system.h"
 
 #include <SDL2/SDL.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/log.h"
+#include "runtime/core/log.h"
 
 namespace rt {
 namespace {

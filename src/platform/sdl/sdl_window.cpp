@@ -1,11 +1,13 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <optional>
+
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
 
-#include "runtime/log.h"
+#include "runtime/core/log.h"
 
 namespace rt {
 
@@ -104,12 +106,15 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const WindowDesc& desc) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(window->window_, window->context_);
-    if (SDL_GL_SetSwapInterval(desc.vsync ? 1 : 0) != 0 && desc.vsync) {
-        logInfo("window: no vsync here: ", SDL_GetError());
-    }
-    window->fullscreen_ = desc.fullscreen;
     const char* driver = SDL_GetCurrentVideoDriver();
     window->fixedDrawable_ = driver != nullptr && std::string_view(driver) == "offscreen";
+    if (SDL_GL_SetSwapInterval(desc.vsync ? 1 : 0) != 0) {
+        if (desc.vsync) logInfo("window: no vsync here: ", SDL_GetError());
+    } else {
+        // An offscreen pbuffer has no display to wait for, whatever the driver says.
+        window->vsync_ = desc.vsync && !window->fixedDrawable_;
+    }
+    window->fullscreen_ = desc.fullscreen;
     SDL_GL_GetDrawableSize(window->window_, &window->fixedWidth_, &window->fixedHeight_);
     return window;
 }
@@ -145,6 +150,72 @@ bool SdlWindow::handleEvent(const SDL_Event& event) {
         return true;
     }
     return false;
+}
+
+namespace {
+
+std::optional<Key> keyOf(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (code - SDL_SCANCODE_A));
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return static_cast<Key>(static_cast<int>(Key::Num1) + (code - SDL_SCANCODE_1));
+    switch (code) {
+        case SDL_SCANCODE_0: return Key::Num0;
+        case SDL_SCANCODE_SPACE: return Key::Space;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+        case SDL_SCANCODE_ESCAPE: return Key::Escape;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_AC_BACK: return Key::Back;
+        case SDL_SCANCODE_TAB: return Key::Tab;
+        case SDL_SCANCODE_LEFT: return Key::Left;
+        case SDL_SCANCODE_RIGHT: return Key::Right;
+        case SDL_SCANCODE_UP: return Key::Up;
+        case SDL_SCANCODE_DOWN: return Key::Down;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void SdlWindow::pollEvents(WindowEvents& events) {
+    auto point = [this](float wx, float wy) { return windowPointToViewport({wx, wy}); };
+    auto fingerPoint = [&](const SDL_TouchFingerEvent& f) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return point(f.x * static_cast<float>(w), f.y * static_cast<float>(h));
+    };
+    auto finger = [](const SDL_TouchFingerEvent& f) { return 1 + static_cast<int>(f.fingerId); };
+    constexpr int mouse = 0;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (handleEvent(e)) continue;
+        switch (e.type) {
+            case SDL_QUIT: events.quitRequested(); break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    events.pointerDown(mouse, point(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                    events.pointerUp(mouse, point(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID) events.pointerMove(mouse, point(e.motion.x, e.motion.y));
+                break;
+            case SDL_FINGERDOWN: events.pointerDown(finger(e.tfinger), fingerPoint(e.tfinger)); break;
+            case SDL_FINGERMOTION: events.pointerMove(finger(e.tfinger), fingerPoint(e.tfinger)); break;
+            case SDL_FINGERUP: events.pointerUp(finger(e.tfinger), fingerPoint(e.tfinger)); break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (auto key = keyOf(e.key.keysym.scancode)) events.keyDown(*key);
+                break;
+            case SDL_KEYUP:
+                if (auto key = keyOf(e.key.keysym.scancode)) events.keyUp(*key);
+                break;
+            default: break;
+        }
+    }
 }
 
 void SdlWindow::applyWindowedSize() {

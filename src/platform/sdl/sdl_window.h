@@ -13,21 +13,10 @@
 
 #include <SDL2/SDL.h>
 
-#include "runtime/window.h"
+#include "runtime/core/window.h"
 
 namespace rt {
 
-struct WindowDesc {
-    std::string title = "Blaster Arcade";
-    Orientation orientation = Orientation::Landscape;
-    // Window points. 0 x 0: the orientation's design size (1280x720 or 720x1280) scaled down to fit
-    // the desktop's usable area. A given size is used as it is.
-    int width = 0;
-    int height = 0;
-    bool hidden = false;  // never shown (offscreen rendering)
-    bool fullscreen = false;  // fullscreen desktop, letterboxed
-    bool vsync = true;
-};
 
 class SdlWindow final : public Window {
 public:
@@ -47,6 +36,8 @@ public:
     // Give every SDL event here before input sees it. Handles F11 (fullscreen) and returns true for
     // the events it consumed; resizes need nothing, the viewport follows the drawable.
     bool handleEvent(const SDL_Event& event);
+    void pollEvents(WindowEvents& events) override;
+    bool presentsInStep() const override { return vsync_; }
 
     Orientation orientation() const override { return orientation_; }
     void setOrientation(Orientation orientation) override;
@@ -76,6 +67,7 @@ private:
     int fixedWidth_ = 0;          // drawable pixels of that pbuffer
     int fixedHeight_ = 0;
     bool videoInitialised_ = false;
+    bool vsync_ = false;  // the driver took a swap interval of 1
 };
 
 }  // namespace rt

@@ -7,8 +7,8 @@
 #include <limits>
 #include <utility>
 
-#include "runtime/log.h"
-#include "runtime/prefs_store.h"
+#include "runtime/core/log.h"
+#include "runtime/core/prefs_store.h"
 
 namespace rt {
 namespace {

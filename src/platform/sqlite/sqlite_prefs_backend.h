@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "runtime/prefs_backend.h"
+#include "runtime/core/prefs_backend.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

@@ -1,0 +1,398 @@
+#include "content/main/main_scene_art.h"
+
+#include <cmath>
+#include <vector>
+
+#include "content/kit/atlas_holder.h"
+#include "content/kit/palette.h"
+#include "runtime/core/app.h"
+#include "runtime/art/atlas_builder.h"
+#include "runtime/render/sprite_atlas.h"
+#include "runtime/art/vector_canvas.h"
+
+namespace content::main_scene_art {
+namespace {
+
+using namespace rt;
+using namespace palette;
+
+constexpr float pi = 3.14159265f;
+constexpr int backdropW = 800, backdropH = 450;  // 20 x 11.25 world units: covers 16:9 and wider
+const StrokeStyle inkLine{5, LineCap::Round, LineJoin::Round};
+
+// --- backdrops ---------------------------------------------------------------------------------
+
+// A teal workshop wall with a pegboard and a wooden bench.
+Image workshop() {
+    Image image(backdropW, backdropH);
+    VectorCanvas c(image);
+    c.fillRect(0, 0, backdropW, backdropH, Paint::linear({0, 0}, {0, backdropH}, tealDark, Color::hex(0x14645d)));
+    const Color hole = Color::black().withAlpha(0.22f);
+    for (int y = 24; y < 330; y += 26)
+        for (int x = 20 + (y / 26 % 2) * 13; x < backdropW; x += 26) c.fillCircle({float(x), float(y)}, 3.2f, hole);
+    c.fillCircle({backdropW * 0.5f, 170}, 260, Paint::radial({backdropW * 0.5f, 170}, 260, Color::white().withAlpha(0.16f),
+                                                            Color::white().withAlpha(0)));
+    // Bench.
+    c.fillRect(0, 340, backdropW, 110, Paint::linear({0, 340}, {0, 450}, Color::hex(0xb9794a), Color::hex(0x7a4a2a)));
+    c.fillRect(0, 336, backdropW, 12, Color::hex(0xd99a63));
+    for (int i = 0; i < 6; ++i) c.drawLine({i * 150.0f + 40, 360}, {i * 150.0f + 110, 362}, Color::hex(0x8d5a35), 3);
+    c.fillRect(0, 348, backdropW, 4, Color::black().withAlpha(0.25f));
+    return image;
+}
+
+// A night shooting range: deep blue, lane lines and round targets far away.
+Image range() {
+    Image image(backdropW, backdropH);
+    VectorCanvas c(image);
+    c.fillRect(0, 0, backdropW, backdropH, Paint::linear({0, 0}, {0, backdropH}, Color::hex(0x101a3a), blueDark));
+    for (int i = 0; i < 40; ++i) {
+        const float x = std::fmod(i * 197.3f, backdropW), y = std::fmod(i * 71.7f, 200);
+        c.fillCircle({x, y}, (i % 3) * 0.6f + 0.8f, Color::white().withAlpha(0.5f));
+    }
+    const Vec2 vanish{backdropW * 0.5f, 250};
+    c.fillRect(0, 250, backdropW, 200, Paint::linear({0, 250}, {0, 450}, Color::hex(0x1b2a55), Color::hex(0x0c1430)));
+    for (int i = -6; i <= 6; ++i) c.drawLine(vanish + Vec2(i * 40, 0), {vanish.x + i * 170.0f, 450}, blue.withAlpha(0.35f), 2);
+    for (int i = 0; i < 5; ++i) {
+        const Vec2 at{110.0f + i * 145, 222};
+        c.drawLine(at, at + Vec2(0, 28), greyDark, 3);
+        c.fillCircle(at, 20, paper);
+        c.fillCircle(at, 14, pink);
+        c.fillCircle(at, 8, paper);
+        c.fillCircle(at, 3.5f, pink);
+    }
+    c.fillRect(0, 248, backdropW, 4, yellow.withAlpha(0.5f));
+    return image;
+}
+
+// A warm desert sunset with a big sun and rolling dunes.
+Image sunset() {
+    Image image(backdropW, backdropH);
+    VectorCanvas c(image);
+    c.fillRect(0, 0, backdropW, backdropH,
+               Paint::linear({0, 0}, {0, backdropH}, {{0, Color::hex(0x5b2a86)}, {0.45f, pink}, {0.75f, orange}, {1, yellow}}));
+    c.fillCircle({backdropW * 0.62f, 250}, 110, Paint::radial({backdropW * 0.62f, 250}, 110, Color::hex(0xfff3b0), yellow));
+    for (int i = 0; i < 4; ++i) c.fillRect(0, 262.0f + i * 16, backdropW, 5, pink.withAlpha(0.55f));
+    VectorPath far;
+    far.moveTo({0, 330}).quadTo({200, 280}, {420, 320}).quadTo({620, 355}, {800, 300}).lineTo({800, 450}).lineTo({0, 450}).close();
+    c.fill(far, orangeDark);
+    VectorPath near;
+    near.moveTo({0, 390}).quadTo({260, 340}, {520, 385}).quadTo({680, 410}, {800, 370}).lineTo({800, 450}).lineTo({0, 450}).close();
+    c.fill(near, Color::hex(0x8f3b2a));
+    return image;
+}
+
+// --- the workbench card ------------------------------------------------------------------------
+
+Image card() {
+    constexpr float w = 640, h = 440;
+    Image image(static_cast<int>(w) + 24, static_cast<int>(h) + 30);
+    VectorCanvas c(image);
+    c.translate(12, 10);
+    c.fillRoundedRect(6, 14, w, h, 26, Color::black().withAlpha(0.35f));
+    c.fillRoundedRect(0, 0, w, h, 26, Paint::linear({0, 0}, {0, h}, Color::hex(0x2d5fbf), blueDark));
+    c.save();
+    c.clipRect(16, 16, static_cast<int>(w) - 8, static_cast<int>(h) - 8);
+    for (float x = 20; x < w; x += 32) c.drawLine({x, 0}, {x, h}, Color::white().withAlpha(0.10f), 1.5f);
+    for (float y = 20; y < h; y += 32) c.drawLine({0, y}, {w, y}, Color::white().withAlpha(0.10f), 1.5f);
+    c.restore();
+    c.strokeRoundedRect(18, 18, w - 36, h - 36, 16, Color::white().withAlpha(0.45f), 3);
+    c.strokeRoundedRect(0, 0, w, h, 26, ink, 6);
+    // Tape at the top corners.
+    for (float x : {60.0f, w - 150}) {
+        c.save();
+        c.rotateDegrees(x < w * 0.5f ? -8.0f : 8.0f, {x + 45, 0});
+        c.fillRect(x, -14, 90, 34, yellow.withAlpha(0.85f));
+        c.restore();
+    }
+    // A spanner in the corner: the weapon is still on the bench.
+    c.save();
+    c.translate(w - 84, h - 84);
+    c.rotateDegrees(-45);
+    c.fillRoundedRect(-8, -4, 16, 64, 8, grey);
+    c.fillCircle({0, -8}, 20, grey);
+    c.fillRect(-7, -30, 14, 20, Color::hex(0x244c99));
+    c.restore();
+    return image;
+}
+
+// --- particles ---------------------------------------------------------------------------------
+
+Image spark() {
+    Image image(48, 48);
+    VectorCanvas c(image);
+    c.fillCircle({24, 24}, 23, Paint::radial({24, 24}, 23, {{0, Color::white()}, {0.3f, Color::white().withAlpha(0.8f)},
+                                                             {1, Color::white().withAlpha(0)}}));
+    return image;
+}
+
+Image flake() {
+    Image image(48, 48);
+    VectorCanvas c(image);
+    for (int i = 0; i < 3; ++i) {
+        c.save();
+        c.rotateDegrees(i * 60.0f, {24, 24});
+        c.drawLine({24, 4}, {24, 44}, Color::white(), 4);
+        c.restore();
+    }
+    c.fillCircle({24, 24}, 6, Color::white());
+    return image;
+}
+
+// --- UI ----------------------------------------------------------------------------------------
+
+Image panel() {
+    constexpr float s = 128;
+    Image image(static_cast<int>(s), static_cast<int>(s));
+    VectorCanvas c(image);
+    c.fillRoundedRect(3, 3, s - 6, s - 6, 32, Paint::linear({0, 0}, {0, s}, Color::hex(0x2b3246), Color::hex(0x1f2433)));
+    c.fillRoundedRect(10, 8, s - 20, 18, 9, Color::white().withAlpha(0.06f));
+    c.strokeRoundedRect(3, 3, s - 6, s - 6, 32, teal, 5);
+    return image;
+}
+
+Image button(Color top, Color bottom, Color dark) {
+    constexpr float w = 96, h = 96;
+    Image image(static_cast<int>(w), static_cast<int>(h));
+    VectorCanvas c(image);
+    c.fillRoundedRect(3, 10, w - 6, h - 14, 26, dark);
+    c.fillRoundedRect(3, 3, w - 6, h - 14, 26, Paint::linear({0, 0}, {0, h - 14}, top, bottom));
+    c.fillRoundedRect(12, 8, w - 24, 18, 9, Color::white().withAlpha(0.28f));
+    c.strokeRoundedRect(3, 3, w - 6, h - 14, 26, ink, 4);
+    return image;
+}
+
+Image roundButton() {
+    Image image(104, 110);
+    VectorCanvas c(image);
+    const Vec2 centre{52, 50};
+    c.fillCircle(centre + Vec2(0, 6), 46, orangeDark);
+    c.fillCircle(centre, 46, Paint::linear({0, 4}, {0, 96}, Color::hex(0xffb36b), orange));
+    c.fillEllipse(centre - Vec2(0, 22), {28, 12}, Color::white().withAlpha(0.3f));
+    c.strokeCircle(centre, 46, ink, 5);
+    return image;
+}
+
+Image chip() {
+    constexpr float s = 96;
+    Image image(static_cast<int>(s), static_cast<int>(s));
+    VectorCanvas c(image);
+    c.fillRoundedRect(3, 3, s - 6, s - 6, 20, Color::white().withAlpha(0.08f));
+    c.strokeRoundedRect(3, 3, s - 6, s - 6, 20, Color::white().withAlpha(0.5f), 4);
+    return image;
+}
+
+Image check() {
+    Image image(72, 72);
+    VectorCanvas c(image);
+    c.fillCircle({36, 36}, 33, green);
+    c.strokeCircle({36, 36}, 33, ink, 4);
+    const Vec2 tick[] = {{20, 37}, {31, 48}, {52, 25}};
+    c.strokePolyline(tick, Color::white(), StrokeStyle{8, LineCap::Round, LineJoin::Round});
+    return image;
+}
+
+// Icons are white on a clear 96 px square with a soft ink shadow, so they sit on any button.
+template <typename Draw> Image icon(Draw draw) {
+    Image image(96, 96);
+    VectorCanvas c(image);
+    c.save();
+    c.translate(0, 4);
+    c.setOpacity(0.35f);
+    draw(c, ink);
+    c.restore();
+    draw(c, Color::white());
+    return image;
+}
+
+Image iconBack() {
+    return icon([](VectorCanvas& c, Color col) {
+        const Vec2 head[] = {{18, 48}, {46, 22}, {46, 36}, {78, 36}, {78, 60}, {46, 60}, {46, 74}};
+        c.fillPolygon(head, col);
+    });
+}
+
+Image iconGear() {
+    return icon([](VectorCanvas& c, Color col) {
+        const Vec2 centre{48, 46};
+        for (int i = 0; i < 8; ++i) {
+            c.save();
+            c.rotateDegrees(i * 45.0f, centre);
+            c.fillRoundedRect(40, 10, 16, 20, 4, col);
+            c.restore();
+        }
+        c.fillRing(centre, 12, 28, col);
+    });
+}
+
+Image iconClose() {
+    return icon([](VectorCanvas& c, Color col) {
+        c.drawLine({24, 22}, {72, 70}, col, 14);
+        c.drawLine({72, 22}, {24, 70}, col, 14);
+    });
+}
+
+Image iconFlash() {
+    return icon([](VectorCanvas& c, Color col) {
+        const Vec2 bolt[] = {{56, 6}, {22, 52}, {44, 52}, {36, 88}, {74, 38}, {52, 38}, {62, 6}};
+        c.fillPolygon(bolt, col);
+    });
+}
+
+Image iconVibrate() {
+    return icon([](VectorCanvas& c, Color col) {
+        c.strokeRoundedRect(34, 14, 28, 66, 7, col, 6);
+        c.fillRect(42, 68, 12, 5, col);
+        for (float side : {-1.0f, 1.0f}) {
+            c.strokeArc({48, 47}, 30, side < 0 ? 150 : -30, 60, col, 5, LineCap::Round);
+            c.strokeArc({48, 47}, 40, side < 0 ? 155 : -25, 50, col, 5, LineCap::Round);
+        }
+    });
+}
+
+Image iconScope() {
+    return icon([](VectorCanvas& c, Color col) {
+        c.strokeCircle({48, 46}, 30, col, 7);
+        c.drawLine({48, 8}, {48, 30}, col, 5);
+        c.drawLine({48, 62}, {48, 84}, col, 5);
+        c.drawLine({10, 46}, {32, 46}, col, 5);
+        c.drawLine({64, 46}, {86, 46}, col, 5);
+        c.fillCircle({48, 46}, 5, col);
+    });
+}
+
+Image iconFilters() {
+    return icon([](VectorCanvas& c, Color col) {
+        c.fillCircle({36, 38}, 20, col.withAlpha(col.a * 0.85f));
+        c.fillCircle({60, 38}, 20, col.withAlpha(col.a * 0.7f));
+        c.fillCircle({48, 60}, 20, col.withAlpha(col.a * 0.55f));
+    });
+}
+
+Image iconGamepad() {
+    return icon([](VectorCanvas& c, Color col) {
+        c.fillRoundedRect(10, 28, 76, 40, 20, col);
+        c.fillRect(24, 42, 18, 6, ink);
+        c.fillRect(30, 36, 6, 18, ink);
+        c.fillCircle({62, 40}, 5, ink);
+        c.fillCircle({72, 50}, 5, ink);
+    });
+}
+
+Image iconNoVideo() {
+    return icon([](VectorCanvas& c, Color col) {
+        c.strokeRoundedRect(12, 22, 72, 50, 10, col, 6);
+        const Vec2 play[] = {{40, 34}, {60, 47}, {40, 60}};
+        c.fillPolygon(play, col);
+        c.drawLine({16, 82}, {80, 12}, pink, 8);
+    });
+}
+
+Image iconNone() {
+    return icon([](VectorCanvas& c, Color col) {
+        c.strokeCircle({48, 46}, 28, col, 7);
+        c.drawLine({28, 66}, {68, 26}, col, 7);
+    });
+}
+
+Image iconInfo() {
+    return icon([](VectorCanvas& c, Color col) {
+        c.fillCircle({48, 20}, 9, col);
+        c.fillRoundedRect(40, 36, 16, 46, 6, col);
+        c.fillRoundedRect(32, 36, 20, 9, 4, col);
+        c.fillRoundedRect(32, 74, 32, 9, 4, col);
+    });
+}
+
+// An open door with the way out behind it.
+Image iconDoor() {
+    return icon([](VectorCanvas& c, Color col) {
+        c.strokeRoundedRect(22, 10, 46, 76, 5, col, 6);
+        const Vec2 leaf[] = {{22, 10}, {50, 20}, {50, 94}, {22, 86}};
+        c.fillPolygon(leaf, col);
+        c.fillCircle({44, 54}, 4, ink);
+        const Vec2 arrow[] = {{70, 36}, {90, 48}, {70, 60}};
+        c.drawLine({58, 48}, {80, 48}, col, 7);
+        c.fillPolygon(arrow, col);
+    });
+}
+
+Image sliderTrack() {
+    Image image(96, 32);
+    VectorCanvas c(image);
+    c.fillRoundedRect(2, 4, 92, 24, 12, Color::black().withAlpha(0.35f));
+    c.strokeRoundedRect(2, 4, 92, 24, 12, Color::white().withAlpha(0.3f), 2);
+    return image;
+}
+
+Image sliderFill() {
+    Image image(96, 32);
+    VectorCanvas c(image);
+    c.fillRoundedRect(2, 4, 92, 24, 12, Paint::linear({0, 4}, {0, 28}, Color::hex(0x6fe8dc), teal));
+    return image;
+}
+
+Image sliderKnob() {
+    Image image(72, 76);
+    VectorCanvas c(image);
+    c.fillCircle({36, 40}, 30, Color::black().withAlpha(0.3f));
+    c.fillCircle({36, 35}, 30, Paint::linear({0, 5}, {0, 65}, Color::white(), paper));
+    c.strokeCircle({36, 35}, 30, ink, 4);
+    c.fillCircle({36, 35}, 9, teal);
+    return image;
+}
+
+const SpriteAtlas& heldAtlas(Scene& scene, const char* holderName, void (*draw)(AtlasBuilder&), float pixelsPerUnit) {
+    for (Transform* root : scene.roots()) {
+        GameObject& object = root->gameObject();
+        if (object.name() != holderName || object.destroyed()) continue;
+        if (auto* holder = object.getComponent<AtlasHolder>(); holder && holder->atlas) return *holder->atlas;
+    }
+    AtlasBuilder builder;
+    draw(builder);
+    auto& holder = scene.createObject(holderName).addComponent<AtlasHolder>();
+    holder.atlas = std::make_unique<SpriteAtlas>(scene.app().graphics(), builder, pixelsPerUnit);
+    return *holder.atlas;
+}
+
+}  // namespace
+
+const SpriteAtlas& backdropAtlas(Scene& scene) {
+    return heldAtlas(scene, "MainSceneBackdrops", addBackdrops, backdropPixelsPerUnit);
+}
+
+const SpriteAtlas& artAtlas(Scene& scene) { return heldAtlas(scene, "MainSceneArt", addArt, artPixelsPerUnit); }
+
+void addBackdrops(AtlasBuilder& builder) {
+    builder.add(names::backdrop1, workshop());
+    builder.add(names::backdrop2, range());
+    builder.add(names::backdrop3, sunset());
+}
+
+void addArt(AtlasBuilder& builder) {
+    builder.add(names::card, card());
+    builder.add(names::spark, spark());
+    builder.add(names::flake, flake());
+    builder.add(names::panel, panel());
+    builder.add(names::button, button(Color::hex(0x6fe08a), green, greenDark));
+    builder.add(names::buttonPink, button(Color::hex(0xff8fb1), pink, pinkDark));
+    builder.add(names::roundButton, roundButton());
+    builder.add(names::chip, chip());
+    builder.add(names::check, check());
+    builder.add(names::iconBack, iconBack());
+    builder.add(names::iconGear, iconGear());
+    builder.add(names::iconClose, iconClose());
+    builder.add(names::iconFlash, iconFlash());
+    builder.add(names::iconVibrate, iconVibrate());
+    builder.add(names::iconScope, iconScope());
+    builder.add(names::iconFilters, iconFilters());
+    builder.add(names::iconGamepad, iconGamepad());
+    builder.add(names::iconNoVideo, iconNoVideo());
+    builder.add(names::iconNone, iconNone());
+    builder.add(names::iconInfo, iconInfo());
+    builder.add(names::iconDoor, iconDoor());
+    builder.add(names::sliderTrack, sliderTrack());
+    builder.add(names::sliderFill, sliderFill());
+    builder.add(names::sliderKnob, sliderKnob());
+}
+
+}  // namespace content::main_scene_art

@@ -1,0 +1,322 @@
+#include "content/main/main_scene_panels.h"
+
+#include "ads/ad_manager.h"
+#include "content/main/main_scene_art.h"
+#include "content/kit/ui_kit.h"
+#include "content/kit/palette.h"
+#include "content/main/weapon_pictures.h"
+#include "host/store_links.h"
+#include "host/system_actions.h"
+#include "runtime/anim/animator.h"
+#include "runtime/core/app.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/render/sprite_atlas.h"
+#include "runtime/ui/ui_button.h"
+#include "runtime/ui/ui_canvas.h"
+#include "runtime/ui/ui_image.h"
+#include "runtime/ui/ui_rect.h"
+#include "runtime/ui/ui_slider.h"
+#include "runtime/ui/ui_text.h"
+#include "shell/sli_slow_tools.h"
+#include "shell/the_game.h"
+#include "shell/tx_loc.h"
+
+namespace content {
+namespace {
+
+using namespace rt;
+namespace art = main_scene_art;
+namespace names = art::names;
+
+constexpr float effButtonTravel = -260;  // canvas units the filters button moves when opened
+constexpr float effPanelTravel = -300;   // canvas units the effects panel slides in
+constexpr double effSlideSeconds = 0.35;
+
+enum Order { inGameOrder = 5, settingsOrder = 20, hubOrder = 30, noVideoOrder = 40, popupOrder = 45, exitOrder = 50 };
+
+// Carousel positions whose pictures decorate the more-games card: the friendliest toys.
+constexpr int moreGamesToys[] = {7, 6, 11};
+
+// Every press sounds: the controller's click, whichever button it was.
+void clickSound() {
+    if (auto* game = shell::_TheGame::Instance())
+        if (game->audSrc && game->audSrc->isActiveAndEnabled()) game->audSrc->playOneShot(game->audSrc->clip);
+}
+
+using Ui = UiKit;
+
+std::shared_ptr<const AnimatorController> slideController(const std::string& inName, const std::string& outName,
+                                                          Vec3 travel, float turn) {
+    auto in = AnimationClip::Builder(inName, effSlideSeconds)
+                  .position("", {{0, {0, 0, 0}}, {float(effSlideSeconds), travel, KeyInterp::Smooth}})
+                  .rotation("", {{0, {0, 0, 0}}, {float(effSlideSeconds), {0, 0, turn}, KeyInterp::Smooth}})
+                  .build();
+    auto out = AnimationClip::Builder(outName, effSlideSeconds)
+                   .position("", {{0, travel}, {float(effSlideSeconds), {0, 0, 0}, KeyInterp::Smooth}})
+                   .rotation("", {{0, {0, 0, turn}}, {float(effSlideSeconds), {0, 0, 0}, KeyInterp::Smooth}})
+                   .build();
+    auto controller = std::make_shared<AnimatorController>();
+    controller->addState({.name = "closed"});
+    controller->addState({.name = inName, .clip = in});
+    controller->addState({.name = outName, .clip = out});
+    controller->defaultState = "closed";
+    return controller;
+}
+
+void inGameCanvas(Ui& ui, MainScenePanels& out) {
+    auto& root = ui.canvas("InGameCanvas", inGameOrder);
+    out.inGameCanvas = root.id();
+    ui.calls(ui.roundButton("BackButton", root.transform(), names::iconBack, {0, 1}, {84, -84}, 112), {"BackFunction"});
+    ui.calls(ui.roundButton("SettingsButton", root.transform(), names::iconGear, {1, 1}, {-84, -84}, 112),
+             {"settingsFunction"});
+
+    // The effects panel holder sits on the right edge; opening moves it in and slides the panel.
+    auto& holder = ui.rect("M_Parent", root.transform(), {1, 0.5f}, {0, 0}, {0, 0});
+    out.mParent = holder.id();
+    auto& panel = ui.rect("effPanel", holder.transform(), {0.5f, 0.5f}, {190, -30}, {320, 380});
+    out.effPanel = panel.id();
+    ui.sliced(ui.image(panel, names::panel), art::panelBorder);
+    panel.addComponent<Animator>().setController(slideController("panelAnimIn", "panelAnimOut", {effPanelTravel, 0, 0}, 0));
+    ui.label("Title", panel.transform(), "EFFECTS", {0.5f, 1}, {0, -50}, {300, 50}, 36, palette::yellow);
+    ui.label("Soon", panel.transform(), "New colour filters are on their way.", {0.5f, 0.5f}, {0, -20}, {260, 200}, 26,
+             Color::white(), false);
+    auto& button = ui.roundButton("Eff_Button", holder.transform(), names::iconFilters, {0.5f, 0.5f}, {-70, 0}, 100);
+    out.effButton = button.id();
+    button.addComponent<Animator>().setController(
+        slideController("filtersAnimIn", "filtersAnimOut", {effButtonTravel, 0, 0}, 0));
+    ui.calls(button, {"mparentOnOff"});
+    root.setActive(false);
+}
+
+// One tile of the settings: a frame, an icon, its name and a mark when chosen or on.
+GameObject& tile(Ui& ui, Transform& parent, std::string name, const char* icon, std::string key, Vec2 at, Vec2 size,
+                 ObjectId* mark) {
+    auto& object = ui.rect(std::move(name), parent, {0.5f, 0.5f}, at, size);
+    ui.sliced(ui.image(object, names::chip), art::chipBorder);
+    ui.pressable(object);
+    const bool labelled = !key.empty();
+    auto& glyph = ui.rect("Icon", object.transform(), {0.5f, 0.5f}, {0, labelled ? 14.0f : 0.0f},
+                          labelled ? Vec2(64, 64) : size - Vec2(18, 18));
+    auto& picture = ui.image(glyph, icon);
+    picture.raycastTarget = false;
+    picture.preserveAspect = !labelled;
+    if (labelled) ui.label("Label", object.transform(), std::move(key), {0.5f, 0}, {0, 22}, {size.x, 30}, 22);
+    auto& check = ui.rect("On", object.transform(), {1, 1}, {-6, -6}, {40, 40});
+    ui.image(check, names::check).raycastTarget = false;
+    check.setActive(false);
+    if (mark) *mark = check.id();
+    return object;
+}
+
+// Tiles of which exactly one is chosen: each shows its mark and hides the others' when pressed.
+void choiceGroup(Ui& ui, std::vector<GameObject*> tiles, std::vector<const char*> operations, int chosen) {
+    std::vector<ObjectId> marks;
+    for (GameObject* t : tiles) marks.push_back(t->transform().find("On")->gameObject().id());
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        auto& click = tiles[i]->getComponent<UiButton>()->onClick;
+        click.addCall(ui.controller, operations[i]);
+        Scene* scene = &ui.scene;
+        click.addListener([scene, marks, i] {
+            for (size_t k = 0; k < marks.size(); ++k)
+                if (auto* m = scene->resolve(marks[k])) m->setActive(k == i);
+        });
+    }
+    tiles[chosen]->transform().find("On")->gameObject().setActive(true);
+}
+
+GameObject& tinted(GameObject& tile, Color color) {
+    tile.transform().find("Icon")->gameObject().getComponent<UiImage>()->color = color;
+    return tile;
+}
+
+void slider(Ui& ui, Transform& parent) {
+    auto& object = ui.rect("Slider", parent, {0.5f, 0.5f}, {40, -20}, {420, 40});
+    ui.sliced(ui.image(object, names::sliderTrack), 14);
+    auto& fillArea = ui.rect("Fill Area", object.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    fillArea.getComponent<UiRect>()->stretch(6, 6, 6, 6);
+    auto& fill = ui.rect("Fill", fillArea.transform(), {0, 0}, {0, 0}, {0, 0});
+    fill.getComponent<UiRect>()->stretch();
+    ui.sliced(ui.image(fill, names::sliderFill), 14);
+    fill.getComponent<UiImage>()->raycastTarget = false;
+    auto& handleArea = ui.rect("Handle Slide Area", object.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    handleArea.getComponent<UiRect>()->stretch(20, 0, 20, 0);
+    auto& handle = ui.rect("Handle", handleArea.transform(), {0, 0.5f}, {0, 0}, {60, 64});
+    ui.image(handle, names::sliderKnob);
+    auto& control = object.addComponent<UiSlider>();
+    control.setRange(0, shell::sli_slow_tools_tuning::fullValue);
+    control.setWholeNumbers(true);
+    control.setFillRect(fill);
+    control.setHandleRect(handle);
+    control.setValueWithoutNotify(shell::sli_slow_tools_tuning::fullValue);
+
+    auto& percent = ui.rect("SlowMotionText", parent, {0.5f, 0.5f}, {340, -20}, {140, 50});
+    auto& text = percent.addComponent<UiText>();
+    text.text = "100%";
+    text.fontSize = 34;
+    text.bold = true;
+    text.color = palette::yellow;
+    text.alignment = TextAnchor::MiddleCenter;
+    percent.addComponent<shell::sli_slow_tools>();
+    control.onValueChanged.addCall(percent, "sli_calc_text");
+    ui.label("SlowMotionLabel", parent, "SLOW MOTION", {0.5f, 0.5f}, {-330, -20}, {240, 40}, 26);
+}
+
+void settingsPanel(Ui& ui, MainScenePanels& out) {
+    auto& root = ui.canvas("SettingsPanel", settingsOrder);
+    out.settingsPanel = root.id();
+    ui.veil(root.transform());
+    auto& panel = ui.panel("Panel", root.transform(), {1000, 640});
+    auto& p = panel.transform();
+    ui.label("Title", p, "SETTINGS", {0.5f, 1}, {0, -52}, {600, 64}, 48, palette::yellow);
+    ui.calls(ui.roundButton("CloseSettings", p, names::iconClose, {1, 1}, {-20, -20}, 96), {"settingsOff"});
+
+    ObjectId flashMark, vibrateMark, buildMark;
+    const Vec2 toggleSize{210, 130};
+    ui.calls(tile(ui, p, "FlashToggle", names::iconFlash, "FLASH", {-260, 120}, toggleSize, &flashMark), {"FlashFun"});
+    ui.calls(tile(ui, p, "VibrationToggle", names::iconVibrate, "VIBRATION", {0, 120}, toggleSize, &vibrateMark),
+             {"VibrationFun"});
+    ui.calls(tile(ui, p, "AccessoryToggle", names::iconScope, "ACCESSORIES", {260, 120}, toggleSize, &buildMark),
+             {"BuildFun"});
+    out.flashImg = flashMark, out.vibrateImg = vibrateMark, out.buildImg = buildMark;
+
+    auto& speed = ui.rect("SlowMotion", p, {0.5f, 0.5f}, {0, 10}, {900, 80});
+    slider(ui, speed.transform());
+
+    ui.label("BackgroundLabel", p, "BACKGROUND", {0.5f, 0.5f}, {-250, -95}, {400, 36}, 24, palette::teal);
+    ui.label("ParticlesLabel", p, "PARTICLES", {0.5f, 0.5f}, {250, -95}, {400, 36}, 24, palette::teal);
+    const Vec2 chipSize{136, 96};
+    const float row = -180;
+    // The backdrop thumbnails come from the backdrop atlas.
+    auto thumb = [&](std::string name, const char* picture, float x) -> GameObject* {
+        auto& t = tile(ui, p, std::move(name), names::iconNone, "", {x, row}, chipSize, nullptr);
+        t.transform().find("Icon")->gameObject().getComponent<UiImage>()->sprite =
+            art::backdropAtlas(ui.scene).get(picture);
+        return &t;
+    };
+    choiceGroup(ui, {thumb("Background1", names::backdrop1, -400), thumb("Background2", names::backdrop2, -250),
+                     thumb("Background3", names::backdrop3, -100)},
+                {"Background1", "Background2", "Background3"}, 0);
+    choiceGroup(ui, {&tile(ui, p, "Particles0", names::iconNone, "", {100, row}, chipSize, nullptr),
+                     &tinted(tile(ui, p, "Particles1", names::spark, "", {250, row}, chipSize, nullptr), palette::orange),
+                     &tile(ui, p, "Particles2", names::flake, "", {400, row}, chipSize, nullptr)},
+                {"Efekti0", "Efekti1", "Efekti2"}, 0);
+    root.setActive(false);
+}
+
+// A message panel with an icon, a title, a line of text and a close control.
+GameObject& messagePanel(Ui& ui, std::string name, int order, const char* icon, std::string title, std::string text,
+                         Vec2 size) {
+    auto& root = ui.canvas(std::move(name), order);
+    ui.veil(root.transform());
+    auto& panel = ui.panel("Panel", root.transform(), size);
+    auto& p = panel.transform();
+    auto& glyph = ui.rect("Icon", p, {0.5f, 1}, {0, -84}, {100, 100});
+    ui.image(glyph, icon, palette::teal);
+    ui.label("Title", p, std::move(title), {0.5f, 1}, {0, -180}, {size.x - 80, 60}, 44, palette::yellow);
+    ui.label("Text", p, std::move(text), {0.5f, 0.5f}, {0, -40}, {size.x - 120, 110}, 28, Color::white(), false);
+    root.setActive(false);
+    return root;
+}
+
+void closeControl(Ui& ui, GameObject& root, std::initializer_list<const char*> operations) {
+    auto& p = root.transform().find("Panel")->gameObject();
+    auto& close = ui.roundButton("Close", p.transform(), names::iconClose, {1, 1}, {-20, -20}, 90);
+    ui.calls(close, operations);
+    close.getComponent<UiButton>()->onClick.addCall(root, "SetActive", 0);
+}
+
+// "More toy games from us": a few toys on chips and a button that asks the host for the maker's
+// other games.
+GameObject& moreGamesPanel(Ui& ui, std::string name) {
+    const Vec2 size{780, 540};
+    auto& root = messagePanel(ui, std::move(name), popupOrder, names::iconGamepad, "MORE GAMES",
+                              "More toy games from us", size);
+    auto& p = root.transform().find("Panel")->gameObject().transform();
+    p.find("Text")->gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -230}, {size.x - 120, 44});
+    const auto& toys = weaponMenuSprites(ui.scene.app()).weapons;
+    for (size_t i = 0; i < std::size(moreGamesToys); ++i) {
+        auto& chip = ui.rect("Toy" + std::to_string(i + 1), p, {0.5f, 0.5f}, {(float(i) - 1) * 190, -72}, {170, 110});
+        ui.sliced(ui.image(chip, names::chip), art::chipBorder);
+        chip.getComponent<UiImage>()->raycastTarget = false;
+        auto& picture = ui.rect("Picture", chip.transform(), {0.5f, 0.5f}, {0, 0}, {146, 90});
+        auto& image = picture.addComponent<UiImage>();
+        if (static_cast<size_t>(moreGamesToys[i]) < toys.size()) image.sprite = toys[static_cast<size_t>(moreGamesToys[i])];
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+    }
+    ui.textButton("ShowMore", p, "SHOW ME", {0, -196}, {280, 84}, Color::white())
+        .getComponent<UiButton>()
+        ->onClick.addListener([] { ads::AdManager::MoreGames(); });
+    closeControl(ui, root, {});
+    return root;
+}
+
+// A short privacy note and the way to the whole policy in the browser.
+GameObject& privacyPanel(Ui& ui, std::string name) {
+    const Vec2 size{760, 500};
+    auto& root = messagePanel(ui, std::move(name), popupOrder, names::iconInfo, "PRIVACY POLICY", "PRIVACYNOTE", size);
+    auto& p = root.transform().find("Panel")->gameObject().transform();
+    auto& text = p.find("Text")->gameObject();
+    text.getComponent<UiRect>()->place({0.5f, 0.5f}, {0, -44}, {size.x - 110, 130});
+    text.getComponent<UiText>()->fontSize = 25;
+    ui.textButton("Open", p, "OPEN", {0, -170}, {240, 84}, Color::white())
+        .getComponent<UiButton>()
+        ->onClick.addListener([] { host::openWebAddress(host::SystemActions::desktop(), host::store_links::privacyPage); });
+    closeControl(ui, root, {});
+    return root;
+}
+
+// A small round button on `parent` (a canvas) that shows `panel`.
+GameObject& opener(Ui& ui, Transform& parent, std::string name, const char* icon, Vec2 anchor, Vec2 at, ObjectId panel) {
+    auto& button = ui.roundButton(std::move(name), parent, icon, anchor, at, 92);
+    button.getComponent<UiButton>()->onClick.addListener([scene = &ui.scene, panel] {
+        if (auto* object = scene->resolve(panel)) object->setActive(true);
+    });
+    return button;
+}
+
+}  // namespace
+
+MainScenePanels buildMainScenePanels(Scene& scene, GameObject& controller, GameObject* weaponMenu) {
+    Ui ui{scene, art::artAtlas(scene), controller, clickSound};
+    MainScenePanels out;
+    inGameCanvas(ui, out);
+    settingsPanel(ui, out);
+
+    for (int hub = 1; hub <= 2; ++hub) {
+        auto& root = messagePanel(ui, "MiniGames" + std::to_string(hub), hubOrder, names::iconGamepad, "MINI GAMES",
+                                  "The arcade is being built. Check back soon!", {760, 480});
+        closeControl(ui, root, {"SetujMGnaNulu"});
+        (hub == 1 ? out.miniGames1 : out.miniGames2) = root.id();
+    }
+
+    auto& noVideo = messagePanel(ui, "NoVideoPanel", noVideoOrder, names::iconNoVideo, "SORRY", "NOVIDEO", {700, 460});
+    closeControl(ui, noVideo, {});
+    auto& ok = ui.textButton("Ok", noVideo.transform().find("Panel")->gameObject().transform(), "OK", {0, -165},
+                             {220, 84}, Color::white());
+    ok.getComponent<UiButton>()->onClick.addCall(noVideo, "SetActive", 0);
+    out.noVideoPanel = noVideo.id();
+
+    auto& exit = messagePanel(ui, "ExitPanel", exitOrder, names::iconDoor, "EXIT", "Do you really want to quit?",
+                              {700, 460});
+    auto& exitPanel = exit.transform().find("Panel")->gameObject().transform();
+    ui.calls(ui.textButton("Quit", exitPanel, "QUIT", {-130, -165}, {220, 84}, Color::white(), names::buttonPink), {"ExitGame"});
+    ui.textButton("Stay", exitPanel, "STAY", {130, -165}, {220, 84}, Color::white())
+        .getComponent<UiButton>()
+        ->onClick.addCall(exit, "SetActive", 0);
+    out.exitPanel = exit.id();
+
+    // "1" over the weapon menu, "2" over the splash, as with the hub panels.
+    out.moreGames1 = moreGamesPanel(ui, "MoreGames1Panel").id();
+    out.moreGames2 = moreGamesPanel(ui, "MoreGames2Panel").id();
+    out.privacy1 = privacyPanel(ui, "Privacy1Panel").id();
+    out.privacy2 = privacyPanel(ui, "Privacy2Panel").id();
+    if (weaponMenu) {
+        // The weapon menu's top corners are free: the policy on the left, the maker's games on the right.
+        opener(ui, weaponMenu->transform(), "PrivacyButton", names::iconInfo, {0, 1}, {70, -66}, out.privacy1);
+        opener(ui, weaponMenu->transform(), "MoreGamesButton", names::iconGamepad, {1, 1}, {-70, -66}, out.moreGames1);
+    }
+    return out;
+}
+
+}  // namespace content

@@ -1,0 +1,499 @@
+#include "content/main/splash_builder.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "content/kit/atlas_holder.h"
+#include "content/kit/palette.h"
+#include "content/kit/pulse.h"
+#include "content/main/splash_art.h"
+#include "content/main/weapon_pictures.h"
+#include "content/main/weapon_roster.h"
+#include "runtime/anim/animator.h"
+#include "runtime/core/app.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/render/camera.h"
+#include "runtime/art/font.h"
+#include "runtime/core/log.h"
+#include "runtime/anim/particle_system.h"
+#include "runtime/physics/physics3d.h"
+#include "runtime/core/resources.h"
+#include "runtime/render/sprite_renderer.h"
+#include "content/sounds/synth_presets.h"
+#include "runtime/render/text_mesh.h"
+#include "runtime/anim/tween.h"
+#include "runtime/ui/ui_canvas.h"
+#include "shell/anim_back.h"
+#include "shell/menu.h"
+#include "shell/rotate.h"
+#include "shell/splash_sc.h"
+#include "shell/the_game.h"
+#include "shell/tx_loc.h"
+
+namespace content {
+namespace {
+
+using namespace rt;
+namespace art = splash_art;
+
+constexpr const char* artHolderName = "SplashArt";
+constexpr float hillTile = art::hillsWidth / art::pixelsPerUnit;  // world units
+constexpr int hillTiles = 4;  // enough to cover a 2:1 screen while one tile waits off screen
+constexpr float iconScale = 0.85f;
+constexpr float iconSize = 1.5f * iconScale;  // world units
+
+// Sorting orders, back to front.
+namespace order {
+constexpr int sky = -40;
+constexpr int hills = -30;  // + layer
+constexpr int burst = -12;
+constexpr int hex = -10;
+constexpr int toys = -5;
+constexpr int title = 10;
+constexpr int hint = 12;
+constexpr int icons = 20;
+}  // namespace order
+
+// A world text that takes its localised text by the "SetText" message.
+class WorldLabel : public Component {
+protected:
+    void awake() override {
+        bindFn("SetText", [this](const OpArg& arg) {
+            if (auto* text = getComponent<TextMesh>()) text->text = opArgText(arg);
+        });
+    }
+};
+
+// An icon that opens one of the controller's popups (the field `panel` of _TheGame) when tapped,
+// with the splash's tap sound and a little shake. Presses the UI takes (a panel already up) and
+// presses while the splash is leaving open nothing.
+class PopupIcon : public Component {
+public:
+    ObjectId shell::_TheGame::*panel = nullptr;
+
+protected:
+    void update() override {
+        const Input& input = app().input();
+        if (!panel || !input.pressBegan() || UiCanvas::pick(scene(), input.pointerPosition())) return;
+        Camera* camera = Camera::main(scene());
+        if (!camera) return;
+        const auto hit = raycast(scene(), camera->screenPointToRay(input.pointerPosition()));
+        if (!hit || &hit->gameObject() != &gameObject()) return;
+        if (auto* splash = gameObject().getComponentInParent<shell::splashSc>(); splash && splash->leaving()) return;
+        shell::_TheGame* game = shell::_TheGame::Instance();
+        GameObject* popup = game ? scene().resolve(game->*panel) : nullptr;
+        if (!popup) return;
+        if (auto* tap = gameObject().getComponentInParent<AudioSource>(); tap && tap->isActiveAndEnabled()) tap->play();
+        Tween::shakeScale(gameObject(), {0.18f, 0.18f, 0}, 0.3);
+        popup->setActive(true);
+    }
+};
+
+// The atlas outlives the splash (which destroys itself) and scene reloads, so it sits on a
+// surviving object and is drawn once per run.
+const SpriteAtlas& splashAtlas(Scene& scene) {
+    if (GameObject* kept = scene.find(artHolderName))
+        if (auto* holder = kept->getComponent<AtlasHolder>(); holder && holder->atlas) return *holder->atlas;
+    AtlasBuilder builder;
+    builder.add("sky", art::sky());
+    for (int i = 0; i < 3; ++i) builder.add("hills" + std::to_string(i), art::hills(i));
+    const auto boldPath = resourcePath("fonts/DejaVuSans-Bold.ttf");
+    const auto bold = boldPath ? Font::load(*boldPath, 110) : nullptr;
+    if (bold) builder.add("title", art::title(*bold, "Blaster Arcade"));
+    else logError("the splash title's font is missing; the splash shows no title");
+    builder.add("burst", art::burst());
+    builder.add("ribbon", art::ribbon());
+    const struct {
+        const char* name;
+        art::Icon icon;
+    } icons[] = {{"iconShare", art::Icon::Share}, {"iconRate", art::Icon::Rate},   {"iconMore", art::Icon::More},
+                 {"iconMenu", art::Icon::Menu},   {"iconBack", art::Icon::Back},   {"iconLeft", art::Icon::Left},
+                 {"iconRight", art::Icon::Right}, {"iconExit", art::Icon::Exit},   {"iconInfo", art::Icon::Info},
+                 {"iconGames", art::Icon::Games}};
+    for (const auto& i : icons) builder.add(i.name, art::icon(i.icon));
+    builder.add("hexagon", art::hexagon());
+    builder.add("holder", art::holderFrame());
+    builder.add("corner", art::corner());
+
+    auto& kept = scene.createObject(artHolderName);
+    scene.dontDestroyOnLoad(kept);
+    auto& holder = kept.addComponent<AtlasHolder>();
+    holder.atlas = std::make_unique<SpriteAtlas>(scene.app().graphics(), builder, art::pixelsPerUnit);
+    holder.atlas->setPivot("corner", {0, 0});
+    return *holder.atlas;
+}
+
+struct View {
+    Vec2 centre{0, 0};
+    float halfHeight = 5;
+    float halfWidth = 5 * 16.0f / 9;
+};
+
+View viewOf(Scene& scene) {
+    View view;
+    if (Camera* camera = Camera::main(scene)) {
+        const Vec3 at = camera->transform().position();
+        view.centre = {at.x, at.y};
+        view.halfHeight = camera->orthographicSize;
+        view.halfWidth = camera->orthographicSize * camera->aspect();
+    }
+    return view;
+}
+
+GameObject& sprite(Scene& scene, const SpriteAtlas& atlas, std::string name, std::string_view picture, Transform& parent,
+                   Vec3 at, int sortingOrder, float scale = 1) {
+    auto& object = scene.createObject(std::move(name), &parent);
+    object.transform().setLocalPosition(at);
+    object.transform().setLocalScale({scale, scale, 1});
+    auto& renderer = object.addComponent<SpriteRenderer>();
+    renderer.sprite = atlas.get(picture);
+    renderer.sortingOrder = sortingOrder;
+    return object;
+}
+
+GameObject& label(Scene& scene, Transform& parent, std::string name, std::string key, Vec3 at, float size, Color color,
+                  int sortingOrder) {
+    auto& object = scene.createObject(std::move(name), &parent);
+    object.transform().setLocalPosition(at);
+    auto& text = object.addComponent<TextMesh>();
+    text.characterSize = size;
+    text.color = color;
+    text.anchor = TextAnchor::MiddleCenter;
+    text.alignment = TextAlign::Center;
+    text.sortingOrder = sortingOrder;
+    object.addComponent<WorldLabel>();
+    object.addComponent<shell::tx_LOC>(std::move(key));
+    return object;
+}
+
+// A carousel picture scaled to fit a box of `fit` world units.
+GameObject& weaponPicture(Scene& scene, Transform& parent, std::string name, int position, Vec3 at, Vec2 fit,
+                          int sortingOrder) {
+    const auto& pictures = weaponMenuSprites(scene.app()).weapons;
+    auto& object = scene.createObject(std::move(name), &parent);
+    object.transform().setLocalPosition(at);
+    auto& renderer = object.addComponent<SpriteRenderer>();
+    renderer.sortingOrder = sortingOrder;
+    if (position < 0 || position >= static_cast<int>(pictures.size()) || !pictures[static_cast<size_t>(position)]) {
+        logWarning("the splash has no picture for weapon position ", position);
+        return object;
+    }
+    renderer.sprite = pictures[static_cast<size_t>(position)];
+    const Vec2 size = renderer.sprite->worldSize();
+    const float scale = std::min(fit.x / size.x, fit.y / size.y);
+    object.transform().setLocalScale({scale, scale, 1});
+    return object;
+}
+
+void touchable(GameObject& object, Vec3 size) { object.addComponent<BoxCollider>().size = size; }
+
+// A tap target: a round icon a little nearer the camera than everything behind it.
+GameObject& iconObject(Scene& scene, const SpriteAtlas& atlas, std::string name, std::string_view picture,
+                       Transform& parent, Vec2 at) {
+    auto& icon = sprite(scene, atlas, std::move(name), picture, parent, {at.x, at.y, -1}, order::icons, iconScale);
+    touchable(icon, {1.4f, 1.4f, 0.2f});
+    return icon;
+}
+
+// Bobs and sways for ever, each with its own rhythm.
+void floatAround(GameObject& object, float rise, double seconds, float sway) {
+    TweenArgs bob;
+    bob.position = object.transform().localPosition() + Vec3(0, rise, 0);
+    bob.isLocal = true;
+    bob.time = seconds;
+    bob.easing = Easing::EaseInOutSine;
+    bob.loop = LoopType::PingPong;
+    Tween::moveTo(object, bob);
+    TweenArgs turn;
+    turn.rotation = {0, 0, sway};
+    turn.isLocal = true;
+    turn.time = seconds * 1.3;
+    turn.easing = Easing::EaseInOutSine;
+    turn.loop = LoopType::PingPong;
+    Tween::rotateTo(object, turn);
+}
+
+// Rows of seamless hill tiles that scroll left and recycle themselves.
+GameObject& hillsLayer(Scene& scene, const SpriteAtlas& atlas, Transform& parent, int layer, float y, float speed,
+                       float left) {
+    auto& strip = scene.createObject("Hills" + std::to_string(layer), &parent);
+    strip.transform().setLocalPosition({0, 0, 3.0f - layer});
+    for (int i = 0; i < hillTiles; ++i)
+        sprite(scene, atlas, "Tile" + std::to_string(i), "hills" + std::to_string(layer), strip.transform(),
+               {left + hillTile * (i + 0.5f), y, 0}, order::hills + layer);
+    auto& scroll = strip.addComponent<shell::animBack>();
+    scroll.speed = {speed, 0};
+    scroll.direction = {-1, 0};
+    scroll.isLooping = true;
+    return strip;
+}
+
+GameObject& hexagons(Scene& scene, const SpriteAtlas& atlas, Transform& parent, std::string name, float bottom,
+                     float width) {
+    auto& object = scene.createObject(std::move(name), &parent);
+    object.transform().setLocalPosition({0, bottom, 1});
+    auto& hex = object.addComponent<ParticleSystem>();
+    hex.sprite = atlas.get("hexagon");
+    hex.shape.type = ParticleShapeType::Box;
+    hex.shape.boxSize = {width, 0.5f, 0};
+    hex.startLifetime = {9, 13};
+    hex.startSpeed = {0.5f, 1.1f};
+    hex.startSize = {0.25f, 0.7f};
+    hex.startRotation = {0, 60};
+    hex.startColor = Color::white().withAlpha(0.4f);
+    hex.colorOverLifetime.keys = {{0, Color::white().withAlpha(0)}, {0.15f, Color::white()}, {0.8f, Color::white()},
+                                  {1, Color::white().withAlpha(0)}};
+    hex.rateOverTime = 3;
+    hex.maxParticles = 80;
+    hex.sortingOrder = order::hex;
+    return object;
+}
+
+AudioSource& tapSound(GameObject& object) {
+    auto& source = object.addComponent<AudioSource>();
+    source.clip = sounds::buttonTap();
+    source.playOnAwake = false;
+    return source;
+}
+
+std::shared_ptr<const AnimatorController> splashController(const View& v) {
+    constexpr double enter = 0.9, leave = 1.0;
+    auto enterClip = AnimationClip::Builder("splashEnter", enter)
+                         .scale("TitleGroup", {{0, {0.2f, 0.2f, 1}}, {0.45, {1.12f, 1.12f, 1}, KeyInterp::Smooth},
+                                               {0.65, {0.96f, 0.96f, 1}, KeyInterp::Smooth}, {enter, {1, 1, 1}, KeyInterp::Smooth}})
+                         .position("TapHint", {{0, {0, -v.halfHeight - 2, -0.5f}}, {0.4, {0, -v.halfHeight - 2, -0.5f}},
+                                               {0.75, {0, -1.75f, -0.5f}, KeyInterp::Smooth}, {enter, {0, -1.6f, -0.5f}, KeyInterp::Smooth}})
+                         .position("Icons", {{0, {0, 3, 0}}, {0.5, {0, 3, 0}}, {enter, {0, 0, 0}, KeyInterp::Smooth}})
+                         .position("CornerIcons", {{0, {0, -3, 0}}, {0.5, {0, -3, 0}}, {enter, {0, 0, 0}, KeyInterp::Smooth}})
+                         .build();
+    auto exitClip = AnimationClip::Builder("splashExit", leave)
+                        .scale("TitleGroup", {{0, {1, 1, 1}}, {0.2, {1.1f, 1.1f, 1}, KeyInterp::Smooth}, {0.7, {0.1f, 0.1f, 1}, KeyInterp::Smooth}})
+                        .position("TitleGroup", {{0, {0, 1.7f, 0}}, {0.2, {0, 1.9f, 0}}, {0.7, {0, v.halfHeight + 3, 0}, KeyInterp::Smooth}})
+                        .position("TapHint", {{0, {0, -1.6f, -0.5f}}, {0.5, {0, -v.halfHeight - 2, -0.5f}, KeyInterp::Smooth}})
+                        .position("Icons", {{0, {0, 0, 0}}, {0.4, {0, 3, 0}, KeyInterp::Smooth}})
+                        .position("CornerIcons", {{0, {0, 0, 0}}, {0.4, {0, -3, 0}, KeyInterp::Smooth}})
+                        .position("Toys", {{0, {0, 0, 0}}, {0.8, {0, -v.halfHeight * 2.5f, 0}, KeyInterp::Smooth}})
+                        .scale("Burst", {{0, {1.2f, 1.2f, 1}}, {0.3, {1.4f, 1.4f, 1}, KeyInterp::Smooth}, {0.9, {0, 0, 1}, KeyInterp::Smooth}})
+                        .build();
+    auto controller = std::make_shared<AnimatorController>();
+    controller->addState({.name = "splashEnter", .clip = enterClip, .next = "idle"});
+    controller->addState({.name = "idle"});
+    controller->addState({.name = "splashExit", .clip = exitClip});
+    controller->defaultState = "splashEnter";
+    return controller;
+}
+
+GameObject& buildSplashScreen(Scene& scene, const SpriteAtlas& atlas, const View& v, std::vector<GameObject*>& backs) {
+    auto& root = scene.createObject("Splash");
+    root.transform().setPosition({v.centre.x, v.centre.y, 0});
+    Transform& t = root.transform();
+    touchable(root, {v.halfWidth * 2 + 4, v.halfHeight * 2 + 2, 0.1f});
+
+    auto& sky = sprite(scene, atlas, "Sky", "sky", t, {0, 0, 6}, order::sky);
+    sky.transform().setLocalScale({(v.halfWidth * 2 + 6) / 2.56f, (v.halfHeight * 2 + 1) / 2.56f, 1});
+    const float left = -v.halfWidth - 1;
+    backs.push_back(&hillsLayer(scene, atlas, t, 0, -v.halfHeight + 2.6f, 0.25f, left));
+    backs.push_back(&hillsLayer(scene, atlas, t, 1, -v.halfHeight + 1.7f, 0.55f, left));
+    backs.push_back(&hillsLayer(scene, atlas, t, 2, -v.halfHeight + 0.9f, 1.0f, left));
+    hexagons(scene, atlas, t, shell::splash_names::hex, -v.halfHeight - 0.5f, v.halfWidth * 2 + 2);
+
+    auto& burst = sprite(scene, atlas, "Burst", "burst", t, {0, 1.7f, 2}, order::burst, 1.2f);
+    burst.addComponent<shell::rotate>().speed = 10;
+
+    // Toy weapons drifting around the title.
+    auto& toys = scene.createObject("Toys", &t);
+    const struct {
+        Vec2 at;      // fractions of the half view
+        int position; // in the carousel
+        float tilt;   // degrees
+    } drifting[] = {{{-0.72f, 0.5f}, 0, 12},  {{0.72f, 0.5f}, 3, -10}, {{-0.66f, -0.2f}, 5, -8},
+                    {{0.66f, -0.22f}, 2, 8},  {{-0.36f, -0.62f}, 6, 14}, {{0.38f, -0.64f}, 11, -12}};
+    for (size_t i = 0; i < std::size(drifting); ++i) {
+        const auto& d = drifting[i];
+        auto& toy = weaponPicture(scene, toys.transform(), "Toy" + std::to_string(i), d.position,
+                                  {d.at.x * v.halfWidth, d.at.y * v.halfHeight, 1}, {2.6f, 1.5f}, order::toys);
+        toy.transform().setLocalEulerAngles({0, 0, d.tilt});
+        floatAround(toy, 0.25f + 0.05f * i, 1.3 + 0.25 * i, d.tilt > 0 ? -6.0f : 6.0f);
+    }
+
+    auto& titleGroup = scene.createObject("TitleGroup", &t);
+    titleGroup.transform().setLocalPosition({0, 1.7f, 0});
+    auto& title = sprite(scene, atlas, "Title", "title", titleGroup.transform(), {0, 0, 0}, order::title,
+                         std::min(1.15f, v.halfWidth * 1.2f / 10.0f));
+    floatAround(title, 0.12f, 1.6, 2);
+
+    auto& hint = scene.createObject("TapHint", &t);
+    hint.transform().setLocalPosition({0, -1.6f, -0.5f});
+    auto& ribbon = sprite(scene, atlas, "Ribbon", "ribbon", hint.transform(), {0, 0, 0}, order::hint, 0.8f);
+    ribbon.addComponent<Pulse>().amount = 1.08f;
+    label(scene, ribbon.transform(), "TapText", "Tap to start", {0, 0.06f, -0.01f}, 0.6f, Color::white(), order::hint + 1);
+
+    auto& icons = scene.createObject("Icons", &t);
+    const float top = v.halfHeight - 0.95f;
+    const float right = v.halfWidth - 0.95f;
+    auto& rate = iconObject(scene, atlas, "RateObj", "iconRate", icons.transform(), {right, top});
+    auto& share = iconObject(scene, atlas, "ShareObj", "iconShare", icons.transform(), {right - iconSize - 0.2f, top});
+    auto& more = iconObject(scene, atlas, "MoreObj", "iconMore", icons.transform(), {right - 2 * (iconSize + 0.2f), top});
+    // The way out sits in the corner; the quick pick moves over beside it.
+    auto& exitIcon = iconObject(scene, atlas, "ExitObj", "iconExit", icons.transform(), {-right, top});
+    exitIcon.addComponent<PopupIcon>().panel = &shell::_TheGame::ExitPanel;
+    const float slideX = -right + iconSize + 0.2f;
+    auto& slide = iconObject(scene, atlas, "SlideMenuObj", "iconMenu", icons.transform(), {slideX, top});
+    label(scene, icons.transform(), "SlideMenuLabel", "QUICK PICK", {slideX + 1.05f, top, -1}, 0.42f, Color::white(),
+          order::icons)
+        .getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+
+    // The lower corners: the privacy note, small, and the maker's other games with a word.
+    auto& corners = scene.createObject("CornerIcons", &t);
+    const float bottom = -v.halfHeight + 0.8f;
+    auto& privacy = iconObject(scene, atlas, "PrivacyObj", "iconInfo", corners.transform(), {-right + 0.1f, bottom});
+    privacy.transform().setLocalScale({iconScale * 0.75f, iconScale * 0.75f, 1});
+    privacy.addComponent<PopupIcon>().panel = &shell::_TheGame::privacy2;
+    auto& games = iconObject(scene, atlas, "GamesObj", "iconGames", corners.transform(), {right, bottom});
+    games.addComponent<PopupIcon>().panel = &shell::_TheGame::MoreGames2;
+    label(scene, corners.transform(), "GamesLabel", "MORE GAMES", {right - 0.85f, bottom, -1}, 0.42f, Color::white(),
+          order::icons)
+        .getComponent<TextMesh>()->anchor = TextAnchor::MiddleRight;
+
+    auto& splash = root.addComponent<shell::splashSc>();
+    splash.ShareObj = share.id();
+    splash.RateObj = rate.id();
+    splash.MoreObj = more.id();
+    splash.SlideObj = slide.id();
+    auto& animator = root.addComponent<Animator>();
+    animator.setController(splashController(v));
+    splash.thisAnim = &animator;
+    splash.audSrc = &tapSound(root);
+    return root;
+}
+
+std::shared_ptr<const AnimatorController> titleController(float y) {
+    auto enter = AnimationClip::Builder("EnterA", 0.7)
+                     .position("", {{0, {0, y + 4, 0}}, {0.45, {0, y - 0.2f, 0}, KeyInterp::Smooth}, {0.7, {0, y, 0}, KeyInterp::Smooth}})
+                     .build();
+    auto exit = AnimationClip::Builder("ExitA", 0.5)
+                    .position("", {{0, {0, y, 0}}, {0.15, {0, y - 0.25f, 0}, KeyInterp::Smooth}, {0.5, {0, y + 4, 0}, KeyInterp::Smooth}})
+                    .build();
+    auto controller = std::make_shared<AnimatorController>();
+    controller->addState({.name = "rest"});
+    controller->addState({.name = "EnterA", .clip = enter});
+    controller->addState({.name = "ExitA", .clip = exit});
+    controller->defaultState = "rest";
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> slideController(float y, float travel) {
+    const auto from = [&](float x) {
+        return std::vector<Keyframe<Vec3>>{{0, {x, y, 0}}, {0.3, {-x * 0.04f, y, 0}, KeyInterp::Smooth}, {0.42, {0, y, 0}, KeyInterp::Smooth}};
+    };
+    auto controller = std::make_shared<AnimatorController>();
+    controller->addState({.name = "rest"});
+    controller->addState({.name = "slideIn", .clip = AnimationClip::Builder("slideIn", 0.42).position("", from(travel)).build()});
+    controller->addState({.name = "slideOut", .clip = AnimationClip::Builder("slideOut", 0.42).position("", from(-travel)).build()});
+    controller->defaultState = "rest";
+    return controller;
+}
+
+std::shared_ptr<const AnimatorController> zoomController(float scale) {
+    auto zoom = AnimationClip::Builder("zoom", 0.4)
+                    .scale("", {{0, {scale, scale, 1}}, {0.18, {scale * 1.3f, scale * 1.3f, 1}, KeyInterp::Smooth},
+                                {0.4, {scale * 1.18f, scale * 1.18f, 1}, KeyInterp::Smooth}})
+                    .build();
+    auto controller = std::make_shared<AnimatorController>();
+    controller->addState({.name = "rest"});
+    controller->addState({.name = "zoom", .clip = zoom});
+    controller->defaultState = "rest";
+    return controller;
+}
+
+GameObject& buildSlideMenu(Scene& scene, const SpriteAtlas& atlas, const View& v, std::vector<GameObject*>& backs) {
+    auto& root = scene.createObject("SlideMenu");
+    root.transform().setPosition({v.centre.x, v.centre.y, 0});
+    Transform& t = root.transform();
+    auto& sky = sprite(scene, atlas, "MenuSky", "sky", t, {0, 0, 6}, order::sky);
+    sky.transform().setLocalScale({(v.halfWidth * 2 + 6) / 2.56f, (v.halfHeight * 2 + 1) / 2.56f, 1});
+    backs.push_back(&hillsLayer(scene, atlas, t, 0, -v.halfHeight + 2.6f, 0.2f, -v.halfWidth - 1));
+    backs.push_back(&hillsLayer(scene, atlas, t, 1, -v.halfHeight + 1.7f, 0.4f, -v.halfWidth - 1));
+    backs.push_back(&hillsLayer(scene, atlas, t, 2, -v.halfHeight + 0.9f, 0.7f, -v.halfWidth - 1));
+    hexagons(scene, atlas, t, shell::splash_names::hexParticle, -v.halfHeight - 0.5f, v.halfWidth * 2 + 2);
+
+    auto& menu = root.addComponent<shell::_menu>();
+    menu.audSrc = &tapSound(root);
+
+    auto& lowerLeft = sprite(scene, atlas, "CornerLowerLeft", "corner", t, {-v.halfWidth, -v.halfHeight, -1}, order::toys, 0.6f);
+    auto& upperRight = sprite(scene, atlas, "CornerUpperRight", "corner", t, {v.halfWidth, v.halfHeight, -1}, order::toys, 0.6f);
+    upperRight.transform().setLocalEulerAngles({0, 0, 180});
+    menu.LeftObjGui = lowerLeft.id();
+    menu.RightObjGui = upperRight.id();
+
+    const float titleY = v.halfHeight - 1.05f;
+    auto& title = sprite(scene, atlas, "Quorvo", "title", t, {0, titleY, 0}, order::title, 0.7f);
+    title.addComponent<Animator>().setController(titleController(titleY));
+    menu.quorvo = title.id();
+
+    // Twenty holders, seven / seven / six, in rows of four over three.
+    const auto& roster = weaponRoster();
+    const float slideY = -0.45f;
+    const float cardScale = std::min(1.0f, v.halfWidth / 8.5f);
+    const float column = 3.35f * cardScale;
+    const auto zoom = zoomController(cardScale);
+    const auto slides = slideController(slideY, v.halfWidth * 2 + 4);
+    int number = 1;
+    for (int s = 0; s < shell::menu_tuning::slideCount; ++s) {
+        auto& slide = scene.createObject("MenuSlide" + std::to_string(s + 1), &t);
+        slide.transform().setLocalPosition({0, slideY, 0});
+        slide.addComponent<Animator>().setController(slides);
+        menu.MenuSlide[static_cast<size_t>(s)] = slide.id();
+        const int onSlide = s < 2 ? 7 : 6;
+        for (int i = 0; i < onSlide; ++i, ++number) {
+            const bool topRow = i < 4;
+            const int inRow = topRow ? 4 : onSlide - 4;
+            const int col = topRow ? i : i - 4;
+            const float x = (col - (inRow - 1) * 0.5f) * column;
+            const float y = (topRow ? 1.3f : -1.3f) * cardScale;
+            auto& holder = sprite(scene, atlas, "HolderObj" + std::to_string(number), "holder", slide.transform(),
+                                  {x, y, -0.5f}, order::title, cardScale);
+            touchable(holder, {3.0f, 2.1f, 0.2f});
+            holder.addComponent<Animator>().setController(zoom);
+            weaponPicture(scene, holder.transform(), "Picture", number - 1, {0, 0.22f, -0.01f}, {2.5f, 1.35f},
+                          order::title + 1);
+            auto& name = scene.createObject("Name", &holder.transform());
+            name.transform().setLocalPosition({0, -0.78f, -0.01f});
+            auto& text = name.addComponent<TextMesh>();
+            text.text = std::string(roster[static_cast<size_t>(number - 1)].name);
+            text.characterSize = 0.26f;
+            text.color = palette::ink;
+            text.anchor = TextAnchor::MiddleCenter;
+            text.alignment = TextAlign::Center;
+            text.sortingOrder = order::title + 1;
+            menu.HolderObj[static_cast<size_t>(number - 1)] = holder.id();
+        }
+    }
+
+    const float top = v.halfHeight - 0.95f;
+    const float right = v.halfWidth - 0.95f;
+    menu.back = iconObject(scene, atlas, "BackObj", "iconBack", t, {-right, top}).id();
+    menu.RateObj = iconObject(scene, atlas, "MenuRate", "iconRate", t, {right, top}).id();
+    menu.ShareObj = iconObject(scene, atlas, "MenuShare", "iconShare", t, {right - iconSize - 0.2f, top}).id();
+    menu.MoreObj = iconObject(scene, atlas, "MenuMore", "iconMore", t, {right - 2 * (iconSize + 0.2f), top}).id();
+    menu.LeftObj = iconObject(scene, atlas, "LeftObj", "iconLeft", t, {-right, slideY}).id();
+    menu.RightObj = iconObject(scene, atlas, "RightObj", "iconRight", t, {right, slideY}).id();
+    root.setActive(false);
+    return root;
+}
+
+}  // namespace
+
+SplashParts buildSplash(Scene& scene) {
+    Scene::BuildScope scope(scene);
+    const SpriteAtlas& atlas = splashAtlas(scene);
+    const View view = viewOf(scene);
+    SplashParts parts;
+    parts.slideMenu = &buildSlideMenu(scene, atlas, view, parts.backgrounds);
+    parts.splash = &buildSplashScreen(scene, atlas, view, parts.backgrounds);
+    parts.splash->getComponent<shell::splashSc>()->slideMenu = parts.slideMenu->id();
+    return parts;
+}
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#include "platform/null/headless.h"
+
+#include "platform/null/memory_prefs_backend.h"
+#include "platform/null/null_audio_device.h"
+#include "platform/null/null_render_device.h"
+#include "runtime/core/prefs_store.h"
+
+namespace rt {
+
+AppOptions headlessOptions() {
+    AppOptions options;
+    options.prefs = std::make_unique<PrefsStore>(std::make_unique<MemoryPrefsBackend>());
+    options.audio = std::make_unique<NullAudioDevice>();
+    options.graphics = std::make_unique<NullRenderDevice>();
+    return options;
+}
+
+}  // namespace rt

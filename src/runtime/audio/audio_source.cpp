@@ -1,0 +1,109 @@
+#include "runtime/audio/audio_source.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/core/app.h"
+#include "runtime/core/log.h"
+
+namespace rt {
+
+AudioDevice& AudioSource::device() const { return app().audio(); }
+
+bool AudioSource::canPlay(const char* what) const {
+    if (isActiveAndEnabled()) return true;
+    logWarning("AudioSource on '", gameObject().name(), "': ", what, " refused, the source is not active");
+    return false;
+}
+
+void AudioSource::play() {
+    awakePlayPending_ = false;
+    if (!canPlay("play")) return;
+    AudioDevice& out = device();
+    out.stop(mainVoice_);
+    mainVoice_ = {};
+    if (!clip) return;
+    mainVoice_ = out.play(clip, mainVolume(), pitch, loop);
+}
+
+void AudioSource::playOneShot(const AudioClipPtr& oneShotClip, float volumeScale) {
+    if (!oneShotClip) {
+        logWarning("AudioSource on '", gameObject().name(), "': playOneShot without a clip");
+        return;
+    }
+    if (!canPlay("playOneShot")) return;
+    if (!std::isfinite(volumeScale) || volumeScale < 0.0f) volumeScale = 0.0f;
+    const VoiceId voice = device().play(oneShotClip, mainVolume() * volumeScale, pitch, false);
+    if (!voice) return;
+    // The ring forgets the oldest one-shot first; by then it has usually finished anyway.
+    oneShots_[static_cast<size_t>(nextOneShot_)] = {voice, volumeScale};
+    nextOneShot_ = (nextOneShot_ + 1) % audio_source::kOneShotSlots;
+}
+
+void AudioSource::stop() {
+    awakePlayPending_ = false;
+    device().stop(mainVoice_);
+    mainVoice_ = {};
+}
+
+bool AudioSource::isPlaying() const { return device().isPlaying(mainVoice_); }
+
+void AudioSource::setVolume(float v) {
+    if (!std::isfinite(v)) {
+        logWarning("AudioSource on '", gameObject().name(), "': volume ", v, " ignored");
+        return;
+    }
+    volume = std::clamp(v, 0.0f, 1.0f);
+    device().setVolume(mainVoice_, mainVolume());
+}
+
+void AudioSource::setPitch(float p) {
+    if (!std::isfinite(p)) {
+        logWarning("AudioSource on '", gameObject().name(), "': pitch ", p, " ignored");
+        return;
+    }
+    pitch = p;
+    device().setPitch(mainVoice_, pitch);
+}
+
+void AudioSource::setMute(bool m) {
+    mute = m;
+    AudioDevice& out = device();
+    out.setVolume(mainVoice_, mainVolume());
+    // A stale id is ignored by the device, so finished one-shots need no bookkeeping here.
+    for (const OneShot& shot : oneShots_) out.setVolume(shot.voice, mainVolume() * shot.volumeScale);
+}
+
+void AudioSource::setLoop(bool l) {
+    loop = l;
+    device().setLooping(mainVoice_, loop);
+}
+
+void AudioSource::onEnable() {
+    if (!playOnAwake) return;
+    if (clip) play();
+    else awakePlayPending_ = true;
+}
+
+void AudioSource::update() {
+    if (!awakePlayPending_) return;
+    awakePlayPending_ = false;
+    if (clip && playOnAwake) play();
+}
+
+void AudioSource::onDisable() { stopAll(); }
+
+void AudioSource::onDestroy() { stopAll(); }
+
+void AudioSource::stopAll() {
+    awakePlayPending_ = false;
+    AudioDevice& out = device();
+    out.stop(mainVoice_);
+    mainVoice_ = {};
+    for (OneShot& shot : oneShots_) {
+        out.stop(shot.voice);
+        shot = {};
+    }
+}
+
+}  // namespace rt

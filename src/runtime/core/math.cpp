@@ -1,0 +1,31 @@
+#include "runtime/core/math.h"
+
+namespace rt {
+
+Quat eulerDegrees(Vec3 degrees) {
+    const Vec3 r = glm::radians(degrees);
+    const Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
+    const Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
+    const Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));
+    return qy * qx * qz;
+}
+
+Vec3 toEulerDegrees(Quat q) {
+    // Inverse of eulerDegrees (y * x * z), from the rotation matrix.
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
+    const float sx = glm::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sx), y, z;
+    if (std::abs(sx) < 0.9999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    Vec3 d = glm::degrees(Vec3(x, y, z));
+    for (int i = 0; i < 3; ++i)
+        if (d[i] < 0) d[i] += 360.0f;
+    return d;
+}
+
+}  // namespace rt

@@ -1,0 +1,77 @@
+#include "runtime/render/mesh_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/render/camera.h"
+#include "runtime/render/render_queue.h"
+
+namespace rt {
+
+namespace {
+
+// Whether `copy` is still the very object in `slot`. Compared by owner, not by address: the weak
+// pointer keeps the copy's control block alive, so a new object that reuses a freed copy's
+// address is never mistaken for it.
+template <typename T> bool isOwn(const std::weak_ptr<T>& copy, const std::shared_ptr<T>& slot) {
+    return slot && !copy.owner_before(slot) && !slot.owner_before(copy);
+}
+
+}  // namespace
+
+Mesh& MeshRenderer::mesh() {
+    if (!isOwn(ownMesh_, sharedMesh)) {
+        sharedMesh = sharedMesh ? std::make_shared<Mesh>(*sharedMesh) : std::make_shared<Mesh>();
+        ownMesh_ = sharedMesh;
+    }
+    return *sharedMesh;
+}
+
+const MaterialPtr& MeshRenderer::sharedMaterial() const {
+    static const MaterialPtr none;
+    return sharedMaterials.empty() ? none : sharedMaterials.front();
+}
+
+void MeshRenderer::setSharedMaterial(MaterialPtr material) {
+    if (sharedMaterials.empty()) sharedMaterials.push_back(std::move(material));
+    else sharedMaterials.front() = std::move(material);
+}
+
+Material& MeshRenderer::material(int index) {
+    const auto slot = static_cast<size_t>(std::max(index, 0));
+    if (sharedMaterials.size() <= slot) sharedMaterials.resize(slot + 1);
+    if (ownMaterials_.size() < sharedMaterials.size()) ownMaterials_.resize(sharedMaterials.size());
+    MaterialPtr& current = sharedMaterials[slot];
+    if (!isOwn(ownMaterials_[slot], current)) {
+        current = current ? std::make_shared<Material>(*current) : std::make_shared<Material>();
+        ownMaterials_[slot] = current;
+    }
+    return *current;
+}
+
+Bounds MeshRenderer::worldBounds() const {
+    const Mat4& m = transform().localToWorld();
+    if (!sharedMesh || sharedMesh->vertexCount() == 0) {
+        const Vec3 at(m[3]);
+        return {at, at};
+    }
+    const Bounds local = sharedMesh->bounds();
+    Bounds b{Vec3(INFINITY), Vec3(-INFINITY)};
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{(i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
+                          (i & 4) ? local.max.z : local.min.z};
+        const Vec3 p(m * Vec4(corner, 1));
+        b.min = glm::min(b.min, p);
+        b.max = glm::max(b.max, p);
+    }
+    return b;
+}
+
+void MeshRenderer::enqueue(RenderQueue& queue, const Camera& camera) const {
+    if (!sharedMesh || sharedMaterials.empty()) return;
+    const Transform& eye = camera.transform();
+    const float depth = glm::dot(worldBounds().center() - eye.position(), eye.forward());
+    queue.addMesh(*sharedMesh, transform().localToWorld(), sharedMaterials, sortingOrder, depth);
+}
+
+}  // namespace rt

@@ -1,0 +1,62 @@
+#pragma once
+// A screen-space overlay canvas on a root object: everything below it is UI, laid out in canvas
+// units and drawn over every camera's picture (SceneRenderer draws the canvases last).
+//
+// Canvas units follow the screen as a CanvasScaler set to "scale with screen size" does: a
+// reference resolution is what the layout was made for, and the scale is the width ratio, the
+// height ratio, or a blend of the two in log space by matchWidthOrHeight (0 = width, 1 = height).
+// With ConstantPixelSize one canvas unit is `scaleFactor` pixels.
+//
+// Drawing order: canvases by sortingOrder (equal orders in the order they woke), inside one
+// canvas the hierarchy depth first, parents before their children. A canvas on a child of
+// another canvas draws on its own with its own sortingOrder and still covers the whole screen.
+//
+// Presses: the first canvas that wakes in an App adds the UI's pointer picker (asked before the
+// 2D and 3D colliders); it finds the topmost raycast target under the point and hands the press
+// to the nearest button, slider or toggle on it or above it, so a label's press reaches its
+// button.
+#include <glm/mat3x3.hpp>
+
+#include "runtime/core/component.h"
+#include "runtime/core/math.h"
+#include "runtime/ui/ui_rect.h"
+
+namespace rt {
+
+class UiMesh;
+
+class UiCanvas : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    Vec2 referenceResolution{1280, 720};  // pixels the layout was made for
+    float matchWidthOrHeight = 0;         // 0..1: 0 follows the width, 1 the height
+    float scaleFactor = 1;                // pixels per canvas unit with ConstantPixelSize
+    int sortingOrder = 0;                 // higher draws on top
+
+    // Screen pixels per canvas unit.
+    float scale() const;
+    // The canvas' size in canvas units: the screen divided by the scale.
+    Vec2 size() const;
+    // The root of the rect chain: origin at the screen's lower-left corner, canvas units.
+    UiFrame rootFrame() const;
+
+    // Adds this canvas' elements to `mesh` (nothing when inactive or disabled).
+    void collect(UiMesh& mesh);
+    // Every active canvas of the scene, in drawing order.
+    static void collectAll(Scene& scene, UiMesh& mesh);
+    // The pixel-space projection the canvases are drawn with (screen pixels -> clip space).
+    static Mat4 screenProjection(int screenWidth, int screenHeight);
+
+    // The object a press at `screenPoint` goes to, or null when no UI is there. Skips inactive
+    // objects and subtrees under a canvas group that is not interactable or does not block
+    // raycasts.
+    static GameObject* pick(Scene& scene, Vec2 screenPoint);
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+};
+
+}  // namespace rt

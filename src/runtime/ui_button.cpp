@@ -1,9 +1,0 @@
-#include "runtime/ui_button.h"
-
-namespace rt {
-
-void UiButton::click() {
-    if (isActiveAndEnabled() && isInteractable()) onClick.invoke(*this);
-}
-
-}  // namespace rt

@@ -1,0 +1,206 @@
+#include "runtime/art/atlas_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rt {
+namespace {
+
+// An opaque sprite whose every pixel tells which sprite and which position it came from.
+Image tagged(int id, int w, int h) {
+    Image img(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = img.at(x, y);
+            p[0] = static_cast<uint8_t>(id);
+            p[1] = static_cast<uint8_t>(x);
+            p[2] = static_cast<uint8_t>(y);
+            p[3] = 255;
+        }
+    }
+    return img;
+}
+
+struct Sprite {
+    std::string name;
+    int w, h;
+};
+
+std::vector<Sprite> mixedSprites() {
+    std::vector<Sprite> s;
+    const int sizes[][2] = {{120, 40}, {64, 64}, {10, 200}, {33, 17}, {1, 1}, {90, 90}, {200, 12},
+                            {45, 70}, {16, 16}, {16, 16}, {77, 31}, {5, 120}};
+    for (int i = 0; i < 12; ++i) s.push_back({"sprite" + std::to_string(i), sizes[i][0], sizes[i][1]});
+    for (int i = 0; i < 30; ++i) s.push_back({"small" + std::to_string(i), 8 + i % 7 * 3, 6 + i % 5 * 4});
+    return s;
+}
+
+bool isPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
+
+void expectPacked(const Atlas& atlas, const std::vector<Sprite>& sprites, const AtlasSettings& settings) {
+    ASSERT_EQ(atlas.regions.size(), sprites.size());
+    for (const Image& page : atlas.pages) {
+        EXPECT_TRUE(isPowerOfTwo(page.width)) << page.width;
+        EXPECT_TRUE(isPowerOfTwo(page.height)) << page.height;
+        EXPECT_LE(page.width, settings.maxPageSize);
+        EXPECT_LE(page.height, settings.maxPageSize);
+    }
+    std::vector<const AtlasRegion*> regions;
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        const AtlasRegion* r = atlas.find(sprites[i].name);
+        ASSERT_NE(r, nullptr) << sprites[i].name;
+        ASSERT_GE(r->page, 0);
+        ASSERT_LT(static_cast<size_t>(r->page), atlas.pages.size());
+        const Image& page = atlas.pages[static_cast<size_t>(r->page)];
+        EXPECT_EQ(r->width, sprites[i].w);
+        EXPECT_EQ(r->height, sprites[i].h);
+        // The whole sprite plus its extruded border lies on the page.
+        EXPECT_GE(r->x - settings.extrude, 0);
+        EXPECT_GE(r->y - settings.extrude, 0);
+        EXPECT_LE(r->x + r->width + settings.extrude, page.width);
+        EXPECT_LE(r->y + r->height + settings.extrude, page.height);
+        // UVs: the same rectangle over the page size, v down from row 0.
+        EXPECT_FLOAT_EQ(r->u0, static_cast<float>(r->x) / page.width);
+        EXPECT_FLOAT_EQ(r->v0, static_cast<float>(r->y) / page.height);
+        EXPECT_FLOAT_EQ(r->u1, static_cast<float>(r->x + r->width) / page.width);
+        EXPECT_FLOAT_EQ(r->v1, static_cast<float>(r->y + r->height) / page.height);
+        EXPECT_LT(r->v0, r->v1);
+        // Every pixel is the sprite's own.
+        const Image expected = tagged(static_cast<int>(i), sprites[i].w, sprites[i].h);
+        for (int y = 0; y < r->height; ++y)
+            for (int x = 0; x < r->width; ++x)
+                ASSERT_EQ(page.pixel(r->x + x, r->y + y), expected.pixel(x, y)) << sprites[i].name << " " << x << "," << y;
+        regions.push_back(r);
+    }
+    // Extruded borders never overlap, and keep the padding between them.
+    const int grow = settings.extrude, gap = settings.padding;
+    for (size_t i = 0; i < regions.size(); ++i) {
+        for (size_t j = i + 1; j < regions.size(); ++j) {
+            const AtlasRegion& a = *regions[i];
+            const AtlasRegion& b = *regions[j];
+            if (a.page != b.page) continue;
+            const bool apart = a.x + a.width + grow + gap <= b.x - grow || b.x + b.width + grow + gap <= a.x - grow ||
+                               a.y + a.height + grow + gap <= b.y - grow || b.y + b.height + grow + gap <= a.y - grow;
+            EXPECT_TRUE(apart) << sprites[i].name << " and " << sprites[j].name;
+        }
+    }
+}
+
+TEST(AtlasBuilder, PacksSpritesWithoutOverlapAndKeepsTheirPixels) {
+    const std::vector<Sprite> sprites = mixedSprites();
+    for (const AtlasSettings settings : {AtlasSettings{}, AtlasSettings{512, 0, 0, false}, AtlasSettings{256, 3, 2, true}}) {
+        SCOPED_TRACE(testing::Message() << "padding " << settings.padding << " extrude " << settings.extrude);
+        AtlasBuilder builder(settings);
+        for (size_t i = 0; i < sprites.size(); ++i)
+            ASSERT_TRUE(builder.add(sprites[i].name, tagged(static_cast<int>(i), sprites[i].w, sprites[i].h)));
+        const Atlas atlas = builder.build();
+        expectPacked(atlas, sprites, settings);
+    }
+}
+
+TEST(AtlasBuilder, ExtrusionRepeatsTheBorderPixels) {
+    AtlasSettings settings;
+    settings.extrude = 2;
+    AtlasBuilder builder(settings);
+    builder.add("a", tagged(1, 5, 4));
+    builder.add("b", tagged(2, 3, 7));
+    const Atlas atlas = builder.build();
+    for (const char* name : {"a", "b"}) {
+        const AtlasRegion& r = *atlas.find(name);
+        const Image& page = atlas.pages[static_cast<size_t>(r.page)];
+        for (int d = 1; d <= 2; ++d) {
+            EXPECT_EQ(page.pixel(r.x - d, r.y + 1), page.pixel(r.x, r.y + 1));
+            EXPECT_EQ(page.pixel(r.x + r.width - 1 + d, r.y + 2), page.pixel(r.x + r.width - 1, r.y + 2));
+            EXPECT_EQ(page.pixel(r.x + 1, r.y - d), page.pixel(r.x + 1, r.y));
+            EXPECT_EQ(page.pixel(r.x + 2, r.y + r.height - 1 + d), page.pixel(r.x + 2, r.y + r.height - 1));
+            EXPECT_EQ(page.pixel(r.x - d, r.y - d), page.pixel(r.x, r.y)) << "corner";
+        }
+    }
+}
+
+TEST(AtlasBuilder, ChoosesTheSmallestPageThatFits) {
+    AtlasBuilder builder;
+    builder.add("dot", tagged(0, 10, 10));
+    Atlas atlas = builder.build();
+    ASSERT_EQ(atlas.pages.size(), 1u);
+    EXPECT_EQ(atlas.pages[0].width, 64);
+    EXPECT_EQ(atlas.pages[0].height, 64);
+
+    builder.add("wide", tagged(1, 100, 20));
+    atlas = builder.build();
+    ASSERT_EQ(atlas.pages.size(), 1u);
+    EXPECT_EQ(atlas.pages[0].width, 128);
+    EXPECT_EQ(atlas.pages[0].height, 64);
+}
+
+TEST(AtlasBuilder, SpillsOntoMorePagesWhenOneIsNotEnough) {
+    AtlasSettings settings;
+    settings.maxPageSize = 128;
+    AtlasBuilder builder(settings);
+    std::vector<Sprite> sprites;
+    for (int i = 0; i < 10; ++i) sprites.push_back({"tile" + std::to_string(i), 60, 60});
+    for (size_t i = 0; i < sprites.size(); ++i) ASSERT_TRUE(builder.add(sprites[i].name, tagged(int(i), 60, 60)));
+    const Atlas atlas = builder.build();
+    EXPECT_GE(atlas.pages.size(), 3u);  // four 64-pixel cells per 128 page at most
+    expectPacked(atlas, sprites, settings);
+}
+
+TEST(AtlasBuilder, RefusesBadSprites) {
+    AtlasSettings settings;
+    settings.maxPageSize = 64;
+    AtlasBuilder builder(settings);
+    EXPECT_TRUE(builder.add("a", tagged(0, 4, 4)));
+    EXPECT_FALSE(builder.add("a", tagged(1, 8, 8))) << "duplicate name";
+    EXPECT_FALSE(builder.add("empty", Image()));
+    EXPECT_FALSE(builder.add("huge", tagged(2, 63, 10))) << "63 + 2 border > 64";
+    EXPECT_TRUE(builder.add("fits", tagged(3, 62, 62)));
+    EXPECT_EQ(builder.size(), 2u);
+    const Atlas atlas = builder.build();
+    EXPECT_EQ(atlas.find("huge"), nullptr);
+    EXPECT_EQ(atlas.find("nothing"), nullptr);
+    ASSERT_NE(atlas.find("a"), nullptr);
+    EXPECT_EQ(atlas.pages[static_cast<size_t>(atlas.find("a")->page)].pixel(atlas.find("a")->x, atlas.find("a")->y),
+              tagged(0, 4, 4).pixel(0, 0)) << "the first 'a' was kept";
+}
+
+TEST(AtlasBuilder, BadMaxPageSizeFallsBackToAPowerOfTwo) {
+    AtlasSettings settings;
+    settings.maxPageSize = 300;
+    AtlasBuilder builder(settings);
+    EXPECT_TRUE(builder.add("big", tagged(0, 250, 250))) << "fits 256";
+    EXPECT_FALSE(builder.add("bigger", tagged(1, 260, 10)));
+    const Atlas atlas = builder.build();
+    ASSERT_EQ(atlas.pages.size(), 1u);
+    EXPECT_EQ(atlas.pages[0].width, 256);
+}
+
+TEST(AtlasBuilder, BleedsColourIntoTransparentEdges) {
+    Image sprite(6, 6);
+    for (int y = 2; y < 4; ++y)
+        for (int x = 2; x < 4; ++x) sprite.setPixel(x, y, Color::hex(0x20c040));
+    for (const bool bleed : {true, false}) {
+        AtlasSettings settings;
+        settings.bleedColor = bleed;
+        AtlasBuilder builder(settings);
+        builder.add("s", sprite);
+        const Atlas atlas = builder.build();
+        const AtlasRegion& r = *atlas.find("s");
+        const uint8_t* p = atlas.pages[0].at(r.x + 1, r.y + 2);
+        EXPECT_EQ(p[3], 0);
+        EXPECT_EQ(p[1], bleed ? 0xc0 : 0);
+    }
+}
+
+TEST(AtlasBuilder, BuildingTwiceGivesTheSameAtlas) {
+    AtlasBuilder builder;
+    const std::vector<Sprite> sprites = mixedSprites();
+    for (size_t i = 0; i < sprites.size(); ++i) builder.add(sprites[i].name, tagged(int(i), sprites[i].w, sprites[i].h));
+    const Atlas a = builder.build(), b = builder.build();
+    ASSERT_EQ(a.pages.size(), b.pages.size());
+    for (size_t i = 0; i < a.pages.size(); ++i) EXPECT_EQ(a.pages[i].pixels, b.pages[i].pixels);
+}
+
+}  // namespace
+}  // namespace rt
