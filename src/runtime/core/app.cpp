@@ -123,6 +123,7 @@ void App::step(double realSeconds) {
         physics2d_->step(static_cast<float>(clock_.fixedDeltaTime()));
     }
     clock_.endFixedSteps();
+    physics2d_->interpolate(static_cast<float>(clock_.fixedStepFraction()));
     audio_->update(realSeconds);
     pointerEvents_.dispatch(*scene_, input_);
     scene_->runUpdates();

@@ -33,6 +33,11 @@ public:
     // Fixed steps: call takeFixedStep() until it returns false; each true is one step.
     bool takeFixedStep();
     void endFixedSteps() { inFixedStep_ = false; }
+    // How far this frame is into the next fixed step, 0..1: what drawing between steps blends by.
+    double fixedStepFraction() const {
+        const double f = accumulator_ / fixedStep_;
+        return f < 0 ? 0 : (f > 1 ? 1 : f);
+    }
 
 private:
     double deltaTime_ = 0;

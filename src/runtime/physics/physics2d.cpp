@@ -331,6 +331,35 @@ void Physics2D::writeBack(Rigidbody2D& rb) {
     rb.syncedAngle_ = physics2d::planarAngle(t.rotation());
 }
 
+void Physics2D::interpolate(float fraction) {
+    for (Rigidbody2D* rb : app_.scene().registry<Rigidbody2D>()) {
+        b2Body* body = rb->body_;
+        if (!rb->interpolate_ || !rb->stepFromKnown_ || !body || !body->IsEnabled() ||
+            body->GetType() == b2_staticBody)
+            continue;
+        Transform& t = rb->transform();
+        const Vec3 now = t.position();
+        // Game code moved it since the last step: leave that for the next step's teleport.
+        if (now.x != rb->syncedPosition_.x || now.y != rb->syncedPosition_.y ||
+            physics2d::planarAngle(t.rotation()) != rb->syncedAngle_)
+            continue;
+        const Vec2 to = toVec(body->GetPosition());
+        const float toAngle = body->GetAngle();
+        const Vec2 p = rb->stepFromPosition_ + (to - rb->stepFromPosition_) * fraction;
+        const float a = rb->stepFromAngle_ + (toAngle - rb->stepFromAngle_) * fraction;
+        t.setPosition({p.x, p.y, t.position().z});
+        if (!rb->freezeRotation_) {
+            const Vec3 e = t.eulerAngles();
+            t.setEulerAngles({e.x, e.y, glm::degrees(a)});
+        }
+        // What the Transform shows now is ours, not game code's: the next step must not take it
+        // for a teleport. The body itself stays where the simulation put it.
+        const Vec3 back = t.position();
+        rb->syncedPosition_ = {back.x, back.y};
+        rb->syncedAngle_ = physics2d::planarAngle(t.rotation());
+    }
+}
+
 // --- colliders -----------------------------------------------------------------------------
 
 void Physics2D::addCollider(Collider2D& collider) { collider.serial_ = nextSerial_++; }
@@ -470,7 +499,14 @@ void Physics2D::step(float dt) {
     syncTransforms();
     if (!(dt > 0) || !std::isfinite(dt)) return;
     auto& bodies = app_.scene().registry<Rigidbody2D>();
-    for (Rigidbody2D* rb : bodies) beginMove(*rb, dt);
+    for (Rigidbody2D* rb : bodies) {
+        if (rb->interpolate_ && rb->body_) {
+            rb->stepFromPosition_ = toVec(rb->body_->GetPosition());
+            rb->stepFromAngle_ = rb->body_->GetAngle();
+            rb->stepFromKnown_ = true;
+        }
+        beginMove(*rb, dt);
+    }
     world_->Step(dt, physics2d::velocityIterations, physics2d::positionIterations);
     contacts_->trackKinematicTriggers(bodies);
     for (Rigidbody2D* rb : bodies) {

@@ -73,6 +73,10 @@ public:
     // Brings bodies and shapes up to date with the Transforms and the colliders' fields now.
     // Steps and queries do it themselves.
     void syncTransforms();
+    // Shows the bodies that interpolate (Rigidbody2D::setInterpolation) `fraction` (0..1) of the
+    // way from their pose before the last step to their pose after it. The App calls it once a
+    // frame after the fixed steps, so updates and drawing see the blended pose.
+    void interpolate(float fraction);
 
     // The object of the topmost collider under a screen point, seen through the main camera
     // (on the z = 0 plane for a perspective camera); null when there is none.

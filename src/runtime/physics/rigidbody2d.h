@@ -69,6 +69,13 @@ public:
     void setFreezeRotation(bool frozen);
     bool simulated() const { return simulated_; }
     void setSimulated(bool on);
+    // Drawn between physics steps: each frame the Transform shows the pose blended from before the
+    // last fixed step to after it, by how far the frame is into the next step (one step behind
+    // the simulation, but smooth at any frame rate). Off: the Transform jumps once a step.
+    // Moving the Transform by hand still teleports the body.
+    bool interpolation() const { return interpolate_; }
+    void setInterpolation(bool on) { interpolate_ = on; }
+
     // Swept collision for fast bodies (Box2D's bullets).
     bool continuousCollision() const { return continuous_; }
     void setContinuousCollision(bool on);
@@ -110,6 +117,10 @@ private:
     bool freezeRotation_ = false;
     bool simulated_ = true;
     bool continuous_ = false;
+    bool interpolate_ = false;
+    bool stepFromKnown_ = false;        // a step has run since the body was made
+    Vec2 stepFromPosition_{0, 0};       // the body's pose before the last step
+    float stepFromAngle_ = 0;           // radians
     Vec2 velocity_{0, 0};               // kept while there is no body
     float angularVelocity_ = 0;         // degrees per second, likewise
 

@@ -11,6 +11,7 @@
 
 #include "runtime/core/app.h"
 #include "runtime/core/runtime_test_helpers.h"
+#include "runtime/physics/physics2d.h"
 
 namespace rt {
 namespace {
@@ -221,6 +222,26 @@ TEST(SceneManagerTest, ScenesRegisteredWhileALoadIsQueuedDoNotUpsetIt) {
     t.app.step(frame60);
     EXPECT_EQ(t.app.scene().name(), "level");
     EXPECT_NE(t.app.scene().find("Level"), nullptr);
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+// Games slow time or change gravity and leave by loading another scene; the next scene starts
+// with what the last one set, as a phone's runtime carries them.
+TEST(SceneManagerTest, TimeScaleAndGravityCarryAcrossALoad) {
+    TwoScenes t;
+    ASSERT_TRUE(t.app.startScene("menu"));
+    t.app.clock().setTimeScale(0.25);
+    t.app.physics2d().setGravity({0, -30});
+    t.app.scenes().load("level");
+    t.app.step(frame60);
+    ASSERT_EQ(t.app.scene().name(), "level");
+    EXPECT_DOUBLE_EQ(t.app.clock().timeScale(), 0.25);
+    EXPECT_FLOAT_EQ(t.app.physics2d().gravity().y, -30);
 }
 
 }  // namespace
