@@ -30,6 +30,7 @@ MadeApp makeApp(const CommandLine& cl, bool headless) {
     options.audio = rt::createAudioDevice(headless);
     options.prefs = rt::openPrefsStore(dataFolder);
     options.dataFolder = dataFolder;
+    if (options.cacheFolder.empty()) options.cacheFolder = rt::defaultCacheFolder();
     auto app = std::make_unique<rt::App>(std::move(options));
     content::jigsawLaunch(*app) = {cl.jigsawPicture, cl.jigsawSize, cl.jigsawRotation};
     host::AnswerSettings answers;

@@ -83,6 +83,21 @@ GameObject& label(Scene& scene, Transform& parent, std::string name, std::string
     return object;
 }
 
+// Drawn once and then read from the asset cache; bump the key's version when any of it changes.
+Atlas drawLoadingArt() {
+    const auto boldPath = resourcePath("fonts/DejaVuSans-Bold.ttf");
+    const auto bold = boldPath ? Font::load(*boldPath, 96) : nullptr;
+    AtlasBuilder builder;
+    builder.add("doorLeft", loading_art::door(true));
+    builder.add("doorRight", loading_art::door(false));
+    builder.add("tunnel", loading_art::tunnel());
+    if (bold) builder.add("title", loading_art::title(*bold, "BLASTER ARCADE"));
+    else logError("the loading screen's title font is missing");
+    builder.add("play", loading_art::playButton());
+    builder.add("ring", loading_art::ring());
+    return builder.build();
+}
+
 void buildLoading(Scene& scene) {
     using namespace palette;
     App& app = scene.app();
@@ -96,18 +111,9 @@ void buildLoading(Scene& scene) {
     camera.orthographicSize = 5;
     camera.backgroundColor = night;
 
-    const auto boldPath = resourcePath("fonts/DejaVuSans-Bold.ttf");
-    const auto bold = boldPath ? Font::load(*boldPath, 96) : nullptr;
-    AtlasBuilder builder;
-    builder.add("doorLeft", loading_art::door(true));
-    builder.add("doorRight", loading_art::door(false));
-    builder.add("tunnel", loading_art::tunnel());
-    if (bold) builder.add("title", loading_art::title(*bold, "BLASTER ARCADE"));
-    else logError("the loading screen's title font is missing");
-    builder.add("play", loading_art::playButton());
-    builder.add("ring", loading_art::ring());
     auto& holder = scene.createObject("LoadingArt").addComponent<AtlasHolder>();
-    holder.atlas = std::make_unique<SpriteAtlas>(app.graphics(), builder, loading_art::pixelsPerUnit);
+    holder.atlas = std::make_unique<SpriteAtlas>(app.graphics(), app.assets().atlas("LoadingArt-v1", drawLoadingArt),
+                                                 loading_art::pixelsPerUnit);
     const SpriteAtlas& atlas = *holder.atlas;
 
     sprite(scene, atlas, "Tunnel", "tunnel", {0, 0, 1}, -10);

@@ -37,7 +37,7 @@ struct MenuMusic {
 
 AudioClipPtr menuMusic(App& app) {
     auto& music = app.shared().get<MenuMusic>();
-    if (!music.clip) music.clip = sounds::menuLoop();
+    if (!music.clip) music.clip = app.assets().clip(sounds::menuLoopKey, [] { return sounds::menuLoop(); });
     return music.clip;
 }
 

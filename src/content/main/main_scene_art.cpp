@@ -341,16 +341,22 @@ Image sliderKnob() {
     return image;
 }
 
+constexpr int artVersion = 1;  // of the backdrops and the stage's art, as kept in the asset cache
+
 const SpriteAtlas& heldAtlas(Scene& scene, const char* holderName, void (*draw)(AtlasBuilder&), float pixelsPerUnit) {
     for (Transform* root : scene.roots()) {
         GameObject& object = root->gameObject();
         if (object.name() != holderName || object.destroyed()) continue;
         if (auto* holder = object.getComponent<AtlasHolder>(); holder && holder->atlas) return *holder->atlas;
     }
-    AtlasBuilder builder;
-    draw(builder);
+    // Drawn once and then read from the asset cache; bump artVersion when any of it changes.
+    const Atlas packed = scene.app().assets().atlas(std::string(holderName) + "-v" + std::to_string(artVersion), [draw] {
+        AtlasBuilder builder;
+        draw(builder);
+        return builder.build();
+    });
     auto& holder = scene.createObject(holderName).addComponent<AtlasHolder>();
-    holder.atlas = std::make_unique<SpriteAtlas>(scene.app().graphics(), builder, pixelsPerUnit);
+    holder.atlas = std::make_unique<SpriteAtlas>(scene.app().graphics(), packed, pixelsPerUnit);
     return *holder.atlas;
 }
 

@@ -90,11 +90,7 @@ protected:
     }
 };
 
-// The atlas outlives the splash (which destroys itself) and scene reloads, so it sits on a
-// surviving object and is drawn once per run.
-const SpriteAtlas& splashAtlas(Scene& scene) {
-    if (GameObject* kept = scene.find(artHolderName))
-        if (auto* holder = kept->getComponent<AtlasHolder>(); holder && holder->atlas) return *holder->atlas;
+Atlas drawSplashArt() {
     AtlasBuilder builder;
     builder.add("sky", art::sky());
     for (int i = 0; i < 3; ++i) builder.add("hills" + std::to_string(i), art::hills(i));
@@ -115,11 +111,21 @@ const SpriteAtlas& splashAtlas(Scene& scene) {
     builder.add("hexagon", art::hexagon());
     builder.add("holder", art::holderFrame());
     builder.add("corner", art::corner());
+    return builder.build();
+}
+
+// The atlas outlives the splash (which destroys itself) and scene reloads, so it sits on a
+// surviving object and is drawn once per run.
+const SpriteAtlas& splashAtlas(Scene& scene) {
+    if (GameObject* kept = scene.find(artHolderName))
+        if (auto* holder = kept->getComponent<AtlasHolder>(); holder && holder->atlas) return *holder->atlas;
+    // Drawn once and then read from the asset cache; bump the key's version when any of it changes.
+    const Atlas packed = scene.app().assets().atlas("SplashArt-v1", drawSplashArt);
 
     auto& kept = scene.createObject(artHolderName);
     scene.dontDestroyOnLoad(kept);
     auto& holder = kept.addComponent<AtlasHolder>();
-    holder.atlas = std::make_unique<SpriteAtlas>(scene.app().graphics(), builder, art::pixelsPerUnit);
+    holder.atlas = std::make_unique<SpriteAtlas>(scene.app().graphics(), packed, art::pixelsPerUnit);
     holder.atlas->setPivot("corner", {0, 0});
     return *holder.atlas;
 }

@@ -129,22 +129,26 @@ const WeaponMenuSprites& weaponMenuSprites(App& app) {
     auto& state = app.shared().get<WeaponArtState>();
     if (state.holder.valid() && app.scene().resolve(state.holder)) return state.sprites;
 
-    AtlasBuilder builder;
-    const auto& pictures = drawnPictures();
-    for (int i = 0; i < weapon_roster::count; ++i) builder.add(pictureName(i), pictures[i]);
-    builder.add("padlock", padlock());
-    builder.add("dot", dot());
-    builder.add("arrow", arrow());
-    builder.add("glow", glow());
-    builder.add("panel", panel());
-    builder.add("button", button());
-    builder.add("play", playIcon());
-    builder.add("star", star());
+    // Drawn once and then read from the asset cache; bump the key's version when any of it changes.
+    const Atlas packed = app.assets().atlas("WeaponMenuArt-v1", [] {
+        AtlasBuilder builder;
+        const auto& pictures = drawnPictures();
+        for (int i = 0; i < weapon_roster::count; ++i) builder.add(pictureName(i), pictures[i]);
+        builder.add("padlock", padlock());
+        builder.add("dot", dot());
+        builder.add("arrow", arrow());
+        builder.add("glow", glow());
+        builder.add("panel", panel());
+        builder.add("button", button());
+        builder.add("play", playIcon());
+        builder.add("star", star());
+        return builder.build();
+    });
 
     auto& owner = app.scene().createObject("WeaponMenuArt");
     app.scene().dontDestroyOnLoad(owner);
     auto& holder = owner.addComponent<AtlasHolder>();
-    holder.atlas = std::make_unique<SpriteAtlas>(app.graphics(), builder);
+    holder.atlas = std::make_unique<SpriteAtlas>(app.graphics(), packed);
     const SpriteAtlas& atlas = *holder.atlas;
     WeaponMenuSprites sprites;
     for (int i = 0; i < weapon_roster::count; ++i) sprites.weapons.push_back(atlas.get(pictureName(i)));

@@ -43,6 +43,8 @@ AudioClipPtr doorOpen(uint32_t variation = 0);     // heavy gate creaking open a
 // the effects (peak kLoopPeak) and do not end on silence, so they are not in soundPresets().
 inline constexpr float kLoopPeak = 0.5f;
 AudioClipPtr menuLoop(uint32_t variation = 0);     // calm 10 s menu tune: soft pad, plucked arpeggio
+// What the tune is kept under in the asset cache: change the tune, change the version.
+inline constexpr std::string_view menuLoopKey = "menuLoop-v1";
 
 struct SoundPreset {
     std::string_view name;                  // also the name of the clips it makes

@@ -1,5 +1,7 @@
 #include "platform/null/headless.h"
 
+#include <cstdlib>
+
 #include "platform/null/memory_prefs_backend.h"
 #include "platform/null/null_audio_device.h"
 #include "platform/null/null_render_device.h"
@@ -12,6 +14,8 @@ AppOptions headlessOptions() {
     options.prefs = std::make_unique<PrefsStore>(std::make_unique<MemoryPrefsBackend>());
     options.audio = std::make_unique<NullAudioDevice>();
     options.graphics = std::make_unique<NullRenderDevice>();
+    // The test build points every test and bot at one folder, so generated art is made once a build.
+    if (const char* cache = std::getenv("BLASTER_CACHE_DIR")) options.cacheFolder = cache;
     return options;
 }
 

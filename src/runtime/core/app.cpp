@@ -25,6 +25,7 @@ App::App(AppOptions options)
       random_(options.seed),
       prefs_(std::move(options.prefs)),
       dataFolder_(std::move(options.dataFolder)),
+      assets_(std::move(options.cacheFolder)),
       host_(std::move(options.host)),
       audio_(std::move(options.audio)),
       ownGraphics_(std::move(options.graphics)) {

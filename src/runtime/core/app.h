@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/asset_cache.h"
 #include "runtime/core/clock.h"
 #include "runtime/audio/audio_device.h"
 #include "runtime/core/delayed_calls.h"
@@ -53,6 +54,7 @@ struct AppOptions {
     std::unique_ptr<RenderDevice> graphics;  // makes textures until a window sets its own device
     std::unique_ptr<HostChannel> host;       // null: no host
     std::string dataFolder;              // where files the game makes are kept; empty: nowhere
+    std::string cacheFolder;             // where generated art and sound are kept; empty: memory only
 };
 
 // What the App tells the outside (the bot's trace, the test harness): every host call, delivered
@@ -86,6 +88,8 @@ public:
     PrefsStore& prefs() { return *prefs_; }
     // Empty when the game keeps no files (tests, a store in memory).
     const std::string& dataFolder() const { return dataFolder_; }
+    // Generated clips and atlases, made once (see asset_cache.h).
+    AssetCache& assets() { return assets_; }
     PointerEvents& pointerEvents() { return pointerEvents_; }
     Physics2D& physics2d() { return *physics2d_; }
     AppListeners& listeners() { return listeners_; }
@@ -135,6 +139,7 @@ private:
     PointerEvents pointerEvents_;
     std::unique_ptr<PrefsStore> prefs_;
     std::string dataFolder_;
+    AssetCache assets_;
     std::unique_ptr<HostChannel> host_;
     std::unique_ptr<Physics2D> physics2d_;
     std::unique_ptr<AudioDevice> audio_;

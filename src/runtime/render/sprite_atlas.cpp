@@ -5,8 +5,10 @@
 
 namespace rt {
 
-SpriteAtlas::SpriteAtlas(RenderDevice& device, const AtlasBuilder& builder, float pixelsPerUnit) : device_(device) {
-    const Atlas atlas = builder.build();
+SpriteAtlas::SpriteAtlas(RenderDevice& device, const AtlasBuilder& builder, float pixelsPerUnit)
+    : SpriteAtlas(device, builder.build(), pixelsPerUnit) {}
+
+SpriteAtlas::SpriteAtlas(RenderDevice& device, const Atlas& atlas, float pixelsPerUnit) : device_(device) {
     for (const Image& page : atlas.pages) textures_.push_back(device_.createTexture(page));
     for (const auto& [name, region] : atlas.regions) {
         if (region.page < 0 || region.page >= static_cast<int>(textures_.size())) continue;

@@ -18,6 +18,8 @@ public:
     // Packs the builder's pictures and uploads the pages. `pixelsPerUnit` sets the sprites' size
     // in the world; pivots are the pictures' centres unless set afterwards with setPivot.
     SpriteAtlas(RenderDevice& device, const AtlasBuilder& builder, float pixelsPerUnit = 100);
+    // The same from pages packed before (an AssetCache's).
+    SpriteAtlas(RenderDevice& device, const Atlas& atlas, float pixelsPerUnit = 100);
     ~SpriteAtlas();
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/audio/audio_test_helpers.h"
+#include "runtime/core/asset_cache.h"
 
 namespace content::sounds {
 namespace {
@@ -297,6 +298,13 @@ TEST(SynthPresetsTest, MenuLoopRepeatsWithoutASeamAndStaysQuiet) {
 
     EXPECT_EQ(menuLoop(0)->samples, s);
     EXPECT_NE(menuLoop(3)->samples, s);
+
+    // What the test build's asset cache keeps under the tune's key is this tune: a tune changed
+    // without a new key would otherwise play the old one on every machine that has it cached.
+    if (const char* folder = std::getenv("BLASTER_CACHE_DIR")) {
+        const AudioClipPtr kept = rt::AssetCache(folder).clip(menuLoopKey, [&] { return clip; });
+        EXPECT_EQ(kept->samples, s) << "change menuLoopKey's version with the tune";
+    }
 }
 
 TEST(SynthPresetsTest, WritesEachPresetAsWav) {

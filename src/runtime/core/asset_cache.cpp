@@ -1,0 +1,228 @@
+#include "runtime/core/asset_cache.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <system_error>
+
+#include "runtime/core/log.h"
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t clipMagic = 0x4c434142;   // "BACL"
+constexpr uint32_t atlasMagic = 0x54414142;  // "BAAT"
+constexpr uint32_t formatVersion = 1;
+constexpr uintmax_t largestFile = 256u << 20;  // bytes; nothing the game makes comes near
+constexpr int largestPage = 8192;              // pixels a side
+
+// Clips made in this process, by key: they are small and shared read-only.
+std::map<std::string, AudioClipPtr, std::less<>>& keptClips() {
+    static std::map<std::string, AudioClipPtr, std::less<>> clips;
+    return clips;
+}
+
+class Writer {
+public:
+    void u32(uint32_t v) { raw(&v, sizeof v); }
+    void i32(int32_t v) { raw(&v, sizeof v); }
+    void f32(float v) { raw(&v, sizeof v); }
+    void text(std::string_view s) {
+        u32(static_cast<uint32_t>(s.size()));
+        raw(s.data(), s.size());
+    }
+    void raw(const void* data, size_t size) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        bytes.insert(bytes.end(), p, p + size);
+    }
+    std::vector<uint8_t> bytes;
+};
+
+class Reader {
+public:
+    explicit Reader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
+    bool u32(uint32_t& v) { return raw(&v, sizeof v); }
+    bool i32(int32_t& v) { return raw(&v, sizeof v); }
+    bool f32(float& v) { return raw(&v, sizeof v); }
+    bool text(std::string& s) {
+        uint32_t n = 0;
+        if (!u32(n) || n > left()) return false;
+        s.assign(reinterpret_cast<const char*>(bytes_.data() + at_), n);
+        at_ += n;
+        return true;
+    }
+    bool raw(void* out, size_t size) {
+        if (size > left()) return false;
+        std::memcpy(out, bytes_.data() + at_, size);
+        at_ += size;
+        return true;
+    }
+    size_t left() const { return bytes_.size() - at_; }
+
+private:
+    const std::vector<uint8_t>& bytes_;
+    size_t at_ = 0;
+};
+
+bool header(Reader& r, uint32_t magic) {
+    uint32_t m = 0, v = 0;
+    return r.u32(m) && m == magic && r.u32(v) && v == formatVersion;
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodeClip(const AudioClip& clip) {
+    Writer w;
+    w.u32(clipMagic);
+    w.u32(formatVersion);
+    w.text(clip.name);
+    w.i32(clip.sampleRate);
+    w.u32(static_cast<uint32_t>(clip.samples.size()));
+    w.raw(clip.samples.data(), clip.samples.size() * sizeof(float));
+    return std::move(w.bytes);
+}
+
+std::optional<AudioClip> decodeClip(const std::vector<uint8_t>& bytes) {
+    Reader r(bytes);
+    AudioClip clip;
+    uint32_t count = 0;
+    if (!header(r, clipMagic) || !r.text(clip.name) || !r.i32(clip.sampleRate) || clip.sampleRate <= 0 ||
+        !r.u32(count) || count != r.left() / sizeof(float) || r.left() % sizeof(float) != 0)
+        return std::nullopt;
+    clip.samples.resize(count);
+    if (!r.raw(clip.samples.data(), count * sizeof(float))) return std::nullopt;
+    return clip;
+}
+
+std::vector<uint8_t> encodeAtlas(const Atlas& atlas) {
+    Writer w;
+    w.u32(atlasMagic);
+    w.u32(formatVersion);
+    w.u32(static_cast<uint32_t>(atlas.pages.size()));
+    for (const Image& page : atlas.pages) {
+        w.i32(page.width);
+        w.i32(page.height);
+        w.raw(page.pixels.data(), page.pixels.size());
+    }
+    w.u32(static_cast<uint32_t>(atlas.regions.size()));
+    for (const auto& [name, region] : atlas.regions) {
+        w.text(name);
+        for (int v : {region.page, region.x, region.y, region.width, region.height}) w.i32(v);
+        for (float v : {region.u0, region.v0, region.u1, region.v1}) w.f32(v);
+    }
+    return std::move(w.bytes);
+}
+
+std::optional<Atlas> decodeAtlas(const std::vector<uint8_t>& bytes) {
+    Reader r(bytes);
+    Atlas atlas;
+    uint32_t pages = 0, regions = 0;
+    if (!header(r, atlasMagic) || !r.u32(pages) || pages > 64) return std::nullopt;
+    for (uint32_t i = 0; i < pages; ++i) {
+        Image page;
+        if (!r.i32(page.width) || !r.i32(page.height) || page.width <= 0 || page.height <= 0 ||
+            page.width > largestPage || page.height > largestPage)
+            return std::nullopt;
+        const size_t size = static_cast<size_t>(page.width) * page.height * 4;
+        if (size > r.left()) return std::nullopt;
+        page.pixels.resize(size);
+        r.raw(page.pixels.data(), size);
+        atlas.pages.push_back(std::move(page));
+    }
+    if (!r.u32(regions)) return std::nullopt;
+    for (uint32_t i = 0; i < regions; ++i) {
+        std::string name;
+        AtlasRegion g;
+        if (!r.text(name) || !r.i32(g.page) || !r.i32(g.x) || !r.i32(g.y) || !r.i32(g.width) || !r.i32(g.height) ||
+            !r.f32(g.u0) || !r.f32(g.v0) || !r.f32(g.u1) || !r.f32(g.v1))
+            return std::nullopt;
+        if (g.page < 0 || g.page >= static_cast<int>(atlas.pages.size())) return std::nullopt;
+        const Image& page = atlas.pages[g.page];
+        if (g.x < 0 || g.y < 0 || g.width <= 0 || g.height <= 0 || g.x + g.width > page.width ||
+            g.y + g.height > page.height)
+            return std::nullopt;
+        atlas.regions.emplace(std::move(name), g);
+    }
+    if (r.left() != 0) return std::nullopt;
+    return atlas;
+}
+
+AssetCache::AssetCache(std::string folder) : folder_(std::move(folder)) {}
+
+std::optional<std::vector<uint8_t>> AssetCache::read(std::string_view key, std::string_view kind) const {
+    if (folder_.empty()) return std::nullopt;
+    std::error_code ec;
+    const fs::path path = fs::path(folder_) / (std::string(key) + "." + std::string(kind));
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;  // missing, a folder, a device...
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > largestFile) {
+        logWarning("asset cache: ", path.string(), " is not a file the game wrote; making it again");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return std::nullopt;
+    return bytes;
+}
+
+void AssetCache::write(std::string_view key, std::string_view kind, const std::vector<uint8_t>& bytes) const {
+    if (folder_.empty()) return;
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    const fs::path path = fs::path(folder_) / (std::string(key) + "." + std::string(kind));
+    // Written aside and renamed, so a reader (another game, a parallel test) never sees half a file.
+    const fs::path part = path.string() + ".part" + std::to_string(reinterpret_cast<uintptr_t>(this) ^ bytes.size());
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        if (!out || !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+            logInfo("asset cache: cannot write in ", folder_, "; ", key, " will be made again next time");
+            fs::remove(part, ec);
+            return;
+        }
+    }
+    fs::rename(part, path, ec);
+    if (ec) fs::remove(part, ec);
+}
+
+AudioClipPtr AssetCache::clip(std::string_view key, const std::function<AudioClipPtr()>& make) {
+    auto& kept = keptClips();
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    AudioClipPtr clip;
+    if (auto bytes = read(key, "clip")) {
+        if (auto decoded = decodeClip(*bytes)) clip = std::make_shared<const AudioClip>(std::move(*decoded));
+        else logWarning("asset cache: the stored ", key, " does not read; making it again");
+    }
+    if (!clip) {
+        clip = make();
+        if (!clip) return nullptr;
+        write(key, "clip", encodeClip(*clip));
+    }
+    kept.emplace(std::string(key), clip);
+    return clip;
+}
+
+Atlas AssetCache::atlas(std::string_view key, const std::function<Atlas()>& make) {
+    if (auto bytes = read(key, "atlas")) {
+        if (auto decoded = decodeAtlas(*bytes)) return std::move(*decoded);
+        logWarning("asset cache: the stored ", key, " does not read; making it again");
+    }
+    Atlas made = make();
+    write(key, "atlas", encodeAtlas(made));
+    return made;
+}
+
+std::string defaultCacheFolder() {
+    constexpr const char* appFolder = "blaster-arcade";
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && fs::path(xdg).is_absolute())
+        return (fs::path(xdg) / appFolder).string();
+    if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
+        return (fs::path(home) / ".cache" / appFolder).string();
+    return {};
+}
+
+}  // namespace rt

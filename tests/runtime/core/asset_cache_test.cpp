@@ -1,0 +1,129 @@
+// The asset cache: what it keeps reads back the same, a clip is made once a process, and a file
+// that is not what the cache wrote is made again and replaced, never trusted.
+#include "runtime/core/asset_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace rt {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path freshFolder(const std::string& name) {
+    const char* root = std::getenv("BLASTER_TEST_TMP");
+    fs::path dir = (root && *root ? fs::path(root) : fs::temp_directory_path()) / "asset-cache" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+Atlas twoSpriteAtlas() {
+    AtlasSettings settings;
+    settings.bleedColor = false;
+    AtlasBuilder builder(settings);
+    builder.add("red", Image(6, 4, Color(1, 0, 0, 1)));
+    builder.add("blue", Image(3, 9, Color(0, 0, 1, 0.5f)));
+    return builder.build();
+}
+
+TEST(AssetCache, AnAtlasReadsBackAsPackedAndIsNotMadeAgain) {
+    const fs::path folder = freshFolder("atlas");
+    const Atlas original = twoSpriteAtlas();
+    int made = 0;
+    auto make = [&] {
+        ++made;
+        return twoSpriteAtlas();
+    };
+    AssetCache first(folder.string());
+    first.atlas("pair-v1", make);
+    AssetCache second(folder.string());  // a later run
+    const Atlas back = second.atlas("pair-v1", make);
+    EXPECT_EQ(made, 1);
+    ASSERT_EQ(back.pages.size(), original.pages.size());
+    EXPECT_EQ(back.pages[0].pixels, original.pages[0].pixels);
+    ASSERT_NE(back.find("blue"), nullptr);
+    EXPECT_EQ(back.find("blue")->height, 9);
+    EXPECT_FLOAT_EQ(back.find("blue")->v1, original.find("blue")->v1);
+}
+
+TEST(AssetCache, AClipIsMadeOnceAProcessAndKeptOnDisk) {
+    const fs::path folder = freshFolder("clip");
+    int made = 0;
+    auto make = [&] {
+        ++made;
+        return makeClip("beep", {0.0f, 0.5f, -0.25f, 1.0f});
+    };
+    AssetCache cache(folder.string());
+    const AudioClipPtr a = cache.clip("beep-test-once", make);
+    const AudioClipPtr b = AssetCache(folder.string()).clip("beep-test-once", make);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(a, b);
+    std::ifstream in(folder / "beep-test-once.clip", std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto decoded = decodeClip(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->name, "beep");
+    EXPECT_EQ(decoded->samples, a->samples);
+}
+
+struct Damage {
+    const char* name;
+    void (*spoil)(const fs::path& file);
+};
+
+class AssetCacheDamage : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(AssetCacheDamage, IsMadeAgainAndReplaced) {
+    const fs::path folder = freshFolder(std::string("damage-") + GetParam().name);
+    const fs::path file = folder / "pair-v1.atlas";
+    AssetCache(folder.string()).atlas("pair-v1", twoSpriteAtlas);
+    GetParam().spoil(file);
+    int made = 0;
+    const Atlas back = AssetCache(folder.string()).atlas("pair-v1", [&] {
+        ++made;
+        return twoSpriteAtlas();
+    });
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(back.regions.size(), 2u);
+    EXPECT_EQ(AssetCache(folder.string()).atlas("pair-v1", [] { return Atlas{}; }).regions.size(),
+              fs::is_regular_file(file) ? 2u : 0u);
+}
+
+void truncateTo(const fs::path& file, uintmax_t size) { fs::resize_file(file, size); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AssetCacheDamage,
+    ::testing::Values(
+        Damage{"empty", [](const fs::path& f) { truncateTo(f, 0); }},
+        Damage{"cut_short", [](const fs::path& f) { truncateTo(f, fs::file_size(f) / 2); }},
+        Damage{"trailing_junk", [](const fs::path& f) { std::ofstream(f, std::ios::app) << "junk"; }},
+        Damage{"foreign_magic", [](const fs::path& f) {
+                   std::fstream out(f, std::ios::in | std::ios::out | std::ios::binary);
+                   out.write("PNG!", 4);
+               }},
+        Damage{"a_folder", [](const fs::path& f) {
+                   fs::remove(f);
+                   fs::create_directory(f);
+               }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AssetCache, WithoutAFolderItOnlyMakes) {
+    int made = 0;
+    AssetCache cache;
+    cache.atlas("pair-v1", [&] {
+        ++made;
+        return twoSpriteAtlas();
+    });
+    cache.atlas("pair-v1", [&] {
+        ++made;
+        return twoSpriteAtlas();
+    });
+    EXPECT_EQ(made, 2);
+}
+
+}  // namespace
+}  // namespace rt
