@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libbox2d-dev libopenal-dev libsqlite3-dev libcurl4-openssl-dev libstb-dev libglm-dev
   fonts-dejavu-core
+  desktop-file-utils lintian dpkg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -36,6 +36,7 @@ const char* usageText() {
            "  --jigsaw-picture N    the jigsaw's picture, 0 to 31 (default 0)\n"
            "  --jigsaw-size N       pieces along a side of the jigsaw, 3 to 15 (default 4)\n"
            "  --jigsaw-rotation     the jigsaw's pieces start turned and turn when tapped\n"
+           "  --version             print the game's version and stop\n"
            "  --headless            no window or sound, 60 frames a second of game time, as fast as it goes\n"
            "  --script FILE         bot script to run; in a window the bot draws every frame\n"
            "  --trace FILE          JSON-lines trace of what happened\n"
@@ -57,6 +58,10 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
         }
         if (a == "--no-fill") {
             cl.noFill = true;
+            continue;
+        }
+        if (a == "--version") {
+            cl.version = true;
             continue;
         }
         if (a == "--help" || a == "-h") {

@@ -15,6 +15,7 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::string scene;         // empty: the first scene of the build
     std::string script;
     std::string trace;

@@ -18,6 +18,10 @@ int runGame(int argc, char** argv) {
         return exit_code::malformed;
     }
     const CommandLine& cl = std::get<CommandLine>(parsed);
+    if (cl.version) {
+        std::cout << "blaster-arcade " << BLASTER_VERSION << "\n";
+        return exit_code::ok;
+    }
     if (cl.help) {
         std::cout << usageText();
         return exit_code::ok;

@@ -11,6 +11,7 @@
 #include "platform/sqlite/sqlite_prefs_backend.h"
 #include "runtime/core/data_folder.h"
 #include "runtime/core/log.h"
+#include "runtime/core/resources.h"
 
 namespace app {
 namespace {
@@ -56,6 +57,7 @@ MadeApp makeApp(const CommandLine& cl, bool headless) {
 }
 
 bool startFirstScene(rt::App& app, const std::string& name) {
+    rt::logInfo("resources from ", rt::resourceFolder());
     content::registerContent(app);
     if (!name.empty()) {
         if (!app.scenes().find(name)) {

@@ -15,8 +15,11 @@ std::string resourceFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const fs::path beside = exe.parent_path() / "resources";
-        if (fs::is_directory(beside, ec)) return beside.string();
+        // Beside the executable (a build tree, an unpacked folder), else where an installed
+        // game keeps its data: <prefix>/games/blaster-arcade and <prefix>/share/games/blaster-arcade.
+        for (const fs::path& candidate : {exe.parent_path() / "resources",
+                                          exe.parent_path().parent_path() / "share/games/blaster-arcade/resources"})
+            if (fs::is_directory(candidate, ec)) return candidate.string();
     }
     return BLASTER_RESOURCE_DIR;
 }

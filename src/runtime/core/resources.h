@@ -1,7 +1,8 @@
 #pragma once
 // Text and data resources shipped with the game, by path relative to the resources folder
 // ("Languages/local_en"). The folder is the one next to the executable when present, else the
-// source tree's; BLASTER_RESOURCES overrides both.
+// installed one (<prefix>/share/games/blaster-arcade/resources beside <prefix>/games), else the
+// source tree's; BLASTER_RESOURCES overrides them all. Never the working folder.
 #include <optional>
 #include <string>
 #include <string_view>
