@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -256,6 +258,48 @@ TEST_F(SqlitePrefsBackendTest, BackendReportsWhetherItHasAFile) {
     SqlitePrefsBackend none((dir_.path / "missing" / "prefs.db").string());
     EXPECT_FALSE(none.isOpen());
     EXPECT_FALSE(none.commit(PrefsBatch{false, {{"k", PrefValue{1}}}}));
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+int openFileHandles() {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++n;
+    return n;
+}
+
+// In the child: the store opened with `spare` handles left; exits 0 when it read the values (the
+// parent looks for anything moved aside: the child has no handle left to look with).
+[[noreturn]] void openWithHandlesToSpare(const fs::path& dir, int spare) {
+    // The directory listing itself takes a handle; it is closed again by the time we open.
+    const auto limit = static_cast<rlim_t>(openFileHandles() - 1 + spare);
+    const rlimit low{limit, limit};
+    setrlimit(RLIMIT_NOFILE, &low);
+    auto store = openPrefsStore(dir.string());
+    const bool read = store->getInt("coins") == 120 && store->getString("name") == "Ana";
+    std::_Exit(read ? 0 : 1);
+}
+
+// A good store opened when the process has almost no file handles left (ulimit -n): it is read
+// and left where it is, never taken for a damaged one and moved aside. Each case runs in a child
+// process with the limit a few handles above what is open.
+TEST_F(SqlitePrefsBackendDeathTest, AGoodStoreThatCannotBeOpenedNowIsReadAndLeftAlone) {
+    {
+        auto store = open();
+        store->setInt("coins", 120);
+        store->setString("name", "Ana");
+        store->flush();
+    }
+    for (int spare : {0, 1, 2, 3}) {
+        SCOPED_TRACE(spare);
+        EXPECT_EXIT(openWithHandlesToSpare(dir_.path, spare), ::testing::ExitedWithCode(0), "");
+        EXPECT_TRUE(movedAside(dir_.path).empty());
+        EXPECT_EQ(open()->getInt("coins"), 120);
+    }
 }
 
 }  // namespace

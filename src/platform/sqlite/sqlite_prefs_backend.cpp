@@ -43,6 +43,11 @@ bool pathExists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
 // The value of one row; false when it holds nothing we ever write.
 bool readValue(sqlite3_stmt* row, PrefValue& out) {
     switch (sqlite3_column_type(row, 1)) {
@@ -92,9 +97,30 @@ SqlitePrefsBackend::SqlitePrefsBackend(std::string filePath) : path_(std::move(f
     if (result != OpenResult::Ok) {
         close();
         loaded_.clear();
+        // A good store that cannot be written now (no file handles left, a read-only disk) is
+        // still the player's progress: read what it holds and leave the file as it is.
+        if (isRegularFile(path_) && readSnapshot()) {
+            logWarning("prefs: ", path_, " can be read but not opened for writing (", problem_,
+                       "); playing on what it holds, and changes will not be saved");
+            return;
+        }
         logError("prefs: cannot open or create ", path_, " (", problem_,
                  "); settings will last only until the game closes");
     }
+}
+
+bool SqlitePrefsBackend::readSnapshot() {
+    // "immutable": no lock, no log files, nothing written: it works on a read-only disk and with
+    // a single file handle.
+    const std::string uri = concat("file:", path_, "?immutable=1");
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK ||
+        checkSchema() != OpenResult::Ok || readAll() != OpenResult::Ok) {
+        close();
+        loaded_.clear();
+        return false;
+    }
+    close();  // commits then fail: nothing may be written over the file we could not open
+    return true;
 }
 
 SqlitePrefsBackend::~SqlitePrefsBackend() { close(); }
@@ -194,8 +220,10 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::classify(int resultCode) {
     switch (resultCode & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT: return OpenResult::Unusable;
-        // Something is there but cannot be opened: a directory, or a file we may not read.
-        case SQLITE_CANTOPEN: return pathExists(path_) ? OpenResult::Unusable : OpenResult::Failed;
+        // A directory or device in its place is no store; a file that will not open now (no
+        // handles left, no permission, a read-only disk) may well be a good one: leave it be.
+        case SQLITE_CANTOPEN:
+            return pathExists(path_) && !isRegularFile(path_) ? OpenResult::Unusable : OpenResult::Failed;
         // Busy, locked, out of memory or a failing disk: the file may be fine, so leave it alone.
         default: return OpenResult::Failed;
     }

@@ -4,9 +4,11 @@
 // killed (a power cut may still take the last commits).
 //
 // A file that cannot serve as our store (not a database, damaged or truncated, made by something
-// else, a directory, unreadable) is renamed to "<file>.corrupt-<unix seconds>" with a warning and
-// the store starts from defaults. If no file can be opened or created at all, an error is logged
-// and every commit fails, so the game runs on what it holds in memory.
+// else, a directory in its place) is renamed to "<file>.corrupt-<unix seconds>" with a warning and
+// the store starts from defaults. A good store that merely cannot be opened for writing now (no
+// file handles left, a read-only disk) is left alone: what it holds is read, a warning says so and
+// commits fail. If nothing can be opened or created at all, an error is logged and every commit
+// fails, so the game runs on what it holds in memory.
 #include <memory>
 #include <string>
 
@@ -48,6 +50,7 @@ private:
     OpenResult checkSchema();
     OpenResult readAll();
     OpenResult classify(int resultCode);
+    bool readSnapshot();
     bool exec(const char* sql);
     bool moveAside();
     void close();
