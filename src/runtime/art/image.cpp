@@ -18,6 +18,7 @@ namespace {
 namespace limits {
 // Anything bigger is a corrupt header or a mistake; 16k x 16k RGBA is already 1 GiB.
 constexpr int maxDimension = 16384;  // pixels
+constexpr int64_t maxDecodedPixels = int64_t{64} << 20;  // 256 MB of RGBA: more than any picture of ours
 }  // namespace limits
 
 uint8_t toByte(float v) {
@@ -141,9 +142,11 @@ std::vector<uint8_t> encodePng(const Image& image, int compressionLevel) {
     return out;
 }
 
-std::optional<Image> decodePng(std::span<const uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
-        logError("decodePng: ", bytes.size(), " bytes is not a picture");
+std::optional<Image> decodePng(std::span<const uint8_t> bytes, int width, int height) {
+    static constexpr uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < sizeof signature || bytes.size() > static_cast<size_t>(INT_MAX) ||
+        !std::equal(std::begin(signature), std::end(signature), bytes.begin())) {
+        logError("decodePng: ", bytes.size(), " bytes that are not a PNG");
         return std::nullopt;
     }
     int w = 0, h = 0, channels = 0;
@@ -152,8 +155,13 @@ std::optional<Image> decodePng(std::span<const uint8_t> bytes) {
         logError("decodePng: not a readable picture (", stbi_failure_reason(), ")");
         return std::nullopt;
     }
-    if (w <= 0 || h <= 0 || w > limits::maxDimension || h > limits::maxDimension) {
+    if (w <= 0 || h <= 0 || w > limits::maxDimension || h > limits::maxDimension ||
+        static_cast<int64_t>(w) * h > limits::maxDecodedPixels) {
         logError("decodePng: refusing a ", w, "x", h, " picture");
+        return std::nullopt;
+    }
+    if ((width > 0 && w != width) || (height > 0 && h != height)) {
+        logError("decodePng: the picture is ", w, "x", h, ", not the ", width, "x", height, " expected");
         return std::nullopt;
     }
     stbi_uc* data = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);

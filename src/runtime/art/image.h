@@ -53,14 +53,17 @@ inline void blendPremultiplied(uint8_t* dst, float r, float g, float b, float a)
 void bleedColorIntoTransparent(Image& image, int passes = 2);
 
 // PNG in memory. encodePng returns an empty vector on failure; decodePng returns nothing (and logs)
-// when the bytes are not a readable PNG/JPEG. The compression level runs from 0 (stored) to 9;
-// low levels write several times faster for somewhat larger files (caches of big pictures).
+// when the bytes are not a readable PNG, or when the size the file declares is not the one asked
+// for (`width` x `height`; 0 takes any size up to 16384 a side, at most 64 megapixels). The size
+// is read from the header before anything is decoded, so a small file that declares a huge
+// picture costs nothing. The compression level runs from 0 (stored) to 9; low levels write
+// several times faster for somewhat larger files (caches of big pictures).
 namespace png_compression {
 constexpr int usual = 8;
 constexpr int fast = 1;
 }  // namespace png_compression
 std::vector<uint8_t> encodePng(const Image& image, int compressionLevel = png_compression::usual);
-std::optional<Image> decodePng(std::span<const uint8_t> bytes);
+std::optional<Image> decodePng(std::span<const uint8_t> bytes, int width = 0, int height = 0);
 bool savePng(const Image& image, const std::string& path);
 
 }  // namespace rt

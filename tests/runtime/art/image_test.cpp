@@ -180,3 +180,56 @@ TEST(Image, SavePngWritesAReadableFileAndReportsFailure) {
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+// A valid PNG whose header is made to declare another size (stb reads no checksums).
+std::vector<uint8_t> declaring(int width, int height) {
+    std::vector<uint8_t> png = encodePng(patterned(8, 8));
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    };
+    put(16, static_cast<uint32_t>(width));  // IHDR's width and height follow the signature
+    put(20, static_cast<uint32_t>(height));
+    return png;
+}
+
+std::vector<uint8_t> tinyBmp() {
+    std::vector<uint8_t> bmp(54 + 4, 0);
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    bmp[2] = static_cast<uint8_t>(bmp.size());
+    bmp[10] = 54;
+    bmp[14] = 40;
+    bmp[18] = 1;  // 1x1
+    bmp[22] = 1;
+    bmp[26] = 1;
+    bmp[28] = 32;
+    return bmp;
+}
+
+// What a file declares is checked before a byte is decoded, and only PNG is taken.
+TEST(Image, DecodingRefusesOtherFormatsAndSizesItWasNotAskedFor) {
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int width, height;  // what the reader expects; 0: any
+        bool decodes;
+    } cases[] = {
+        {"a plain PNG", encodePng(patterned(8, 8)), 0, 0, true},
+        {"the size asked for", encodePng(patterned(8, 8)), 8, 8, true},
+        {"another size than asked", encodePng(patterned(8, 8)), 16, 16, false},
+        {"a BMP", tinyBmp(), 0, 0, false},
+        {"a small PNG declaring 16384 x 16384", declaring(16384, 16384), 0, 0, false},
+        {"a small PNG declaring 9000 x 9000", declaring(9000, 9000), 0, 0, false},
+        {"declaring the size asked for, then cut short", declaring(1024, 1024), 1024, 1024, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decodePng(c.bytes, c.width, c.height).has_value(), c.decodes);
+    }
+}
+
+}  // namespace
+}  // namespace rt
