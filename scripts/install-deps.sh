@@ -9,6 +9,7 @@ packages=(
   libbox2d-dev libopenal-dev libsqlite3-dev libcurl4-openssl-dev libstb-dev libglm-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev
 )
 
 missing=()
