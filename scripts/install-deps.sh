@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core
   desktop-file-utils lintian dpkg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev
 )
 
 missing=()

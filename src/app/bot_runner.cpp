@@ -8,6 +8,8 @@
 
 #include "app/bot_script.h"
 #include "app/harness.h"
+#include "app/object_dump.h"
+#include "app/object_text.h"
 #include "app/startup.h"
 #include "app/app_trace.h"
 #include "runtime/core/log.h"
@@ -27,6 +29,34 @@ std::optional<std::string> prefText(const rt::PrefsStore& prefs, const std::stri
         return out.str();
     }
     return prefs.getString(key);
+}
+
+// A text on one line: line breaks written as "\n", as a script writes them.
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (const char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+
+std::string fromOneLine(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string threePlaces(double value) {
+    std::ostringstream out;
+    out.setf(std::ios::fixed);
+    out.precision(3);
+    out << value;
+    return out.str();
 }
 
 bool prefMatches(const rt::PrefsStore& prefs, const std::string& key, const std::string& expected) {
@@ -57,7 +87,13 @@ public:
         else if (c.verb == "tap-object") {
             if (!h_.tapObject(w[0])) return "no active object named '" + w[0] + "' on screen to tap";
         } else if (c.verb == "back") h_.back();
-        else if (c.verb == "host") h_.deliver(w[0], w[1], w.size() > 2 ? w[2] : "");
+        else if (c.verb == "key") h_.key(*rt::keyFromName(w[0]));
+        else if (c.verb == "hold-key") {
+            const rt::Key key = *rt::keyFromName(w[0]);
+            h_.keyDown(key);
+            frames(static_cast<int>(std::lround(n[0] * 60)) - 1);
+            h_.keyUp(key);
+        } else if (c.verb == "host") h_.deliver(w[0], w[1], w.size() > 2 ? w[2] : "");
         else if (c.verb == "set-pref") {
             auto& prefs = app.prefs();
             if (w[0] == "int") prefs.setInt(w[1], std::stoi(w[2]));
@@ -87,9 +123,26 @@ public:
         } else if (c.verb == "expect-call") {
             const bool found = w.size() > 1 ? h_.called(w[0], w[1]) : h_.called(w[0]);
             if (!found) return "no host call " + w[0] + (w.size() > 1 ? " with '" + w[1] + "'" : std::string()) + " was made";
+        } else if (c.verb == "expect-text") {
+            const rt::GameObject* object = app.scene().find(w[0]);
+            if (!object) return "no active object named '" + w[0] + "'";
+            const auto text = shownText(*object);
+            const std::string expected = fromOneLine(w[1]);
+            if (!text) return "'" + w[0] + "' shows no text";
+            if (*text != expected) return "'" + w[0] + "' shows '" + oneLine(*text) + "', not '" + w[1] + "'";
+        } else if (c.verb == "expect-near") {
+            if (!app.scene().find(w[0])) return "no active object named '" + w[0] + "'";
+            const auto point = h_.screenPointOf(w[0]);
+            if (!point) return "no camera sees '" + w[0] + "'";
+            const rt::Vec2 at = h_.fractionsAt(*point);
+            if (!(std::abs(at.x - n[0]) <= n[2] && std::abs(at.y - n[1]) <= n[2]))
+                return "'" + w[0] + "' is at (" + threePlaces(at.x) + ", " + threePlaces(at.y) + "), not within " + w[3] +
+                       " of (" + w[1] + ", " + w[2] + ")";
         } else if (c.verb == "screenshot") {
             if (screenshot_) screenshot_(w[0]);
             else rt::logDebug("screenshot ", w[0], ": nothing is drawn headless");
+        } else if (c.verb == "dump-objects") {
+            writeObjectDump(h_, w[0]);
         }
         return {};
     }
@@ -137,13 +190,37 @@ int runBotScript(Harness& harness, const std::vector<BotCommand>& commands, std:
         while (!run.outOfTime() && !app.quitRequested()) harness.frames(1);
         return exit_code::ok;
     }
-    for (const BotCommand& command : commands) {
-        if (run.outOfTime() || app.quitRequested()) break;
-        const std::string failure = run.run(command);
-        if (!failure.empty()) {
-            rt::logError("script line ", command.line, ": ", command.verb, ": ", failure);
+    // The repeats being run, innermost last; the parser paired every repeat with its end.
+    struct Round {
+        size_t repeat;
+        int done, of;
+    };
+    std::vector<Round> rounds;
+    for (size_t i = 0; i < commands.size() && !run.outOfTime() && !app.quitRequested();) {
+        const BotCommand& command = commands[i];
+        if (command.verb == "repeat") {
+            const int times = static_cast<int>(command.numbers[0]);
+            if (times == 0) {
+                i = command.match + 1;
+                continue;
+            }
+            rounds.push_back({i, 1, times});
+        } else if (command.verb == "end") {
+            Round& round = rounds.back();
+            if (round.done < round.of) {
+                ++round.done;
+                i = round.repeat + 1;
+                continue;
+            }
+            rounds.pop_back();
+        } else if (const std::string failure = run.run(command); !failure.empty()) {
+            const std::string where = rounds.empty() ? std::string()
+                                                     : " (round " + std::to_string(rounds.back().done) + " of " +
+                                                           std::to_string(rounds.back().of) + ")";
+            rt::logError("script line ", command.line, where, ": ", command.verb, ": ", failure);
             return exit_code::expectationFailed;
         }
+        ++i;
     }
     return exit_code::ok;
 }

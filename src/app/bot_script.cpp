@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "runtime/core/keys.h"
+
 namespace app {
 namespace {
 
-enum class Arg { Number, Count, Word, Text, PrefType };
+enum class Arg { Seconds, Fraction, Count, Word, Text, PrefType, Key };
 
 struct Grammar {
     std::string_view verb;
@@ -17,14 +19,16 @@ struct Grammar {
 
 const std::vector<Grammar>& grammar() {
     static const std::vector<Grammar> g = {
-        {"wait", {Arg::Number}},
+        {"wait", {Arg::Seconds}},
         {"frames", {Arg::Count}},
-        {"tap", {Arg::Number, Arg::Number}},
-        {"press", {Arg::Number, Arg::Number}},
-        {"release", {Arg::Number, Arg::Number}},
-        {"drag", {Arg::Number, Arg::Number, Arg::Number, Arg::Number, Arg::Number}},
+        {"tap", {Arg::Fraction, Arg::Fraction}},
+        {"press", {Arg::Fraction, Arg::Fraction}},
+        {"release", {Arg::Fraction, Arg::Fraction}},
+        {"drag", {Arg::Fraction, Arg::Fraction, Arg::Fraction, Arg::Fraction, Arg::Seconds}},
         {"tap-object", {Arg::Text}},
         {"back", {}},
+        {"key", {Arg::Key}},
+        {"hold-key", {Arg::Key, Arg::Seconds}},
         {"host", {Arg::Word, Arg::Word, Arg::Text}, 1},
         {"set-pref", {Arg::PrefType, Arg::Word, Arg::Text}},
         {"expect-scene", {Arg::Text}},
@@ -34,7 +38,12 @@ const std::vector<Grammar>& grammar() {
         {"expect-tag-count", {Arg::Word, Arg::Count}},
         {"expect-pref", {Arg::Word, Arg::Text}},
         {"expect-call", {Arg::Word, Arg::Text}, 1},
+        {"expect-text", {Arg::Word, Arg::Text}},
+        {"expect-near", {Arg::Word, Arg::Fraction, Arg::Fraction, Arg::Fraction}},
+        {"repeat", {Arg::Count}},
+        {"end", {}},
         {"screenshot", {Arg::Text}},
+        {"dump-objects", {Arg::Text}},
     };
     return g;
 }
@@ -92,6 +101,141 @@ std::string_view withoutComment(std::string_view line) {
     return line;
 }
 
+// What a numeric argument may be; beyond these a script is taken as written wrongly, and an
+// int of frames or a count can never overflow.
+constexpr double maxSeconds = 24 * 60 * 60;  // a day of game time
+constexpr double maxCount = 10'000'000;
+// The commands a run may execute once its repeats are unrolled: a typo in a nested count must not
+// turn into a run that never ends.
+constexpr double maxRunCommands = 10'000'000;
+
+std::string keyNames() {
+    std::string names;
+    for (int i = 0; i < rt::keyCount; ++i) {
+        const std::string_view name = rt::keyName(static_cast<rt::Key>(i));
+        if (name.size() > 1) names += std::string(name) + ", ";
+    }
+    return names + "a letter or a digit";
+}
+
+// Checks one argument; fills `value` with a numeric one. Returns what is wrong, or empty.
+std::string checkArgument(Arg kind, const std::string& verb, const std::string& word, std::optional<double>& value) {
+    const std::string quoted = "'" + word + "'";
+    switch (kind) {
+    case Arg::Seconds:
+    case Arg::Fraction:
+    case Arg::Count:
+        value = number(word);
+        if (!value) return verb + ": " + quoted + " is not a number";
+        if (*value < 0) return verb + ": " + quoted + " is negative";
+        if (kind == Arg::Count && *value != std::floor(*value)) return verb + ": " + quoted + " is not a whole number";
+        if (kind == Arg::Count && *value > maxCount)
+            return verb + ": " + quoted + " is more than " + std::to_string(static_cast<int>(maxCount));
+        if (kind == Arg::Seconds && *value > maxSeconds)
+            return verb + ": " + quoted + " is more than a day (" + std::to_string(static_cast<int>(maxSeconds)) + " s)";
+        if (kind == Arg::Fraction && *value > 1)
+            return verb + ": " + quoted + " is more than 1: positions on screen are fractions of it, 0 to 1";
+        return {};
+    case Arg::PrefType:
+        if (word != "int" && word != "float" && word != "string")
+            return "set-pref: type must be int, float or string, not " + quoted;
+        return {};
+    case Arg::Key:
+        if (!rt::keyFromName(word)) return verb + ": unknown key " + quoted + " (the keys are " + keyNames() + ")";
+        return {};
+    case Arg::Word:
+    case Arg::Text:
+        return {};
+    }
+    return {};
+}
+
+std::string checkPrefValue(const BotCommand& command) {
+    const std::string& type = command.words[0];
+    const std::string& value = command.words[2];
+    if (type == "int") {
+        int parsed = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+        if (ec != std::errc{} || end != value.data() + value.size()) return "set-pref: '" + value + "' is not an int";
+    } else if (type == "float" && !number(value)) {
+        return "set-pref: '" + value + "' is not a float";
+    }
+    return {};
+}
+
+// Reads one line that holds a command.
+std::variant<BotCommand, BotScriptError> parseLine(std::string_view rest, int lineNumber) {
+    std::string error;
+    BotCommand command;
+    command.line = lineNumber;
+    command.verb = *takeWord(rest, error);
+    const Grammar* g = nullptr;
+    for (const auto& candidate : grammar())
+        if (candidate.verb == command.verb) g = &candidate;
+    if (!g) return BotScriptError{lineNumber, "unknown command '" + command.verb + "'"};
+
+    const size_t required = g->args.size() - g->optional;
+    for (size_t i = 0; i < g->args.size(); ++i) {
+        const Arg kind = g->args[i];
+        std::optional<std::string> word;
+        if (kind == Arg::Text) {
+            if (!trim(rest).empty()) word = takeText(rest);
+        } else {
+            word = takeWord(rest, error);
+            if (!error.empty()) return BotScriptError{lineNumber, error};
+        }
+        if (!word) {
+            if (i < required) return BotScriptError{lineNumber, command.verb + ": missing argument " + std::to_string(i + 1)};
+            break;
+        }
+        std::optional<double> value;
+        error = checkArgument(kind, command.verb, *word, value);
+        if (!error.empty()) return BotScriptError{lineNumber, error};
+        if (value) command.numbers.push_back(*value);
+        command.words.push_back(std::move(*word));
+    }
+    if (!trim(rest).empty()) return BotScriptError{lineNumber, command.verb + ": too many arguments"};
+    if (command.verb == "set-pref") error = checkPrefValue(command);
+    if (command.verb == "screenshot" && !command.words[0].ends_with(".png"))
+        error = "screenshot: the file must end in .png";
+    if (!error.empty()) return BotScriptError{lineNumber, error};
+    return command;
+}
+
+// Pairs every repeat with its end, and keeps the unrolled run within maxRunCommands.
+std::optional<BotScriptError> matchBlocks(std::vector<BotCommand>& commands) {
+    struct Open {
+        size_t index;
+        double unrolled = 0;  // commands its body runs once
+    };
+    std::vector<Open> open;
+    double unrolled = 0;  // of the script outside any block
+    for (size_t i = 0; i < commands.size(); ++i) {
+        BotCommand& c = commands[i];
+        double& enclosing = open.empty() ? unrolled : open.back().unrolled;
+        if (c.verb == "repeat") {
+            enclosing += 1;
+            open.push_back({i});
+        } else if (c.verb == "end") {
+            if (open.empty()) return BotScriptError{c.line, "end without a repeat"};
+            BotCommand& repeat = commands[open.back().index];
+            const double body = open.back().unrolled;
+            repeat.match = static_cast<int>(i);
+            c.match = static_cast<int>(open.back().index);
+            open.pop_back();
+            double& outer = open.empty() ? unrolled : open.back().unrolled;
+            outer += repeat.numbers[0] * body + 1;
+            if (outer > maxRunCommands)
+                return BotScriptError{repeat.line, "repeat: the script would run more than " +
+                                                       std::to_string(static_cast<int>(maxRunCommands)) + " commands"};
+        } else {
+            enclosing += 1;
+        }
+    }
+    if (!open.empty()) return BotScriptError{commands[open.back().index].line, "repeat without an end"};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<std::vector<BotCommand>, BotScriptError> parseBotScript(std::string_view text) {
@@ -106,63 +250,11 @@ std::variant<std::vector<BotCommand>, BotScriptError> parseBotScript(std::string
             if (text.empty()) break;
             continue;
         }
-        std::string error;
-        BotCommand command;
-        command.line = lineNumber;
-        command.verb = *takeWord(rest, error);
-        const Grammar* g = nullptr;
-        for (const auto& candidate : grammar())
-            if (candidate.verb == command.verb) g = &candidate;
-        if (!g) return BotScriptError{lineNumber, "unknown command '" + command.verb + "'"};
-
-        const size_t required = g->args.size() - g->optional;
-        for (size_t i = 0; i < g->args.size(); ++i) {
-            const Arg kind = g->args[i];
-            std::optional<std::string> word;
-            if (kind == Arg::Text) {
-                if (!trim(rest).empty()) word = takeText(rest);
-            } else {
-                word = takeWord(rest, error);
-                if (!error.empty()) return BotScriptError{lineNumber, error};
-            }
-            if (!word) {
-                if (i < required) return BotScriptError{lineNumber, command.verb + ": missing argument " + std::to_string(i + 1)};
-                break;
-            }
-            if (kind == Arg::Number || kind == Arg::Count) {
-                const auto value = number(*word);
-                if (!value) return BotScriptError{lineNumber, command.verb + ": '" + *word + "' is not a number"};
-                if (*value < 0) return BotScriptError{lineNumber, command.verb + ": '" + *word + "' is negative"};
-                if (kind == Arg::Count && *value != std::floor(*value))
-                    return BotScriptError{lineNumber, command.verb + ": '" + *word + "' is not a whole number"};
-                command.numbers.push_back(*value);
-            }
-            if (kind == Arg::PrefType && *word != "int" && *word != "float" && *word != "string")
-                return BotScriptError{lineNumber, "set-pref: type must be int, float or string, not '" + *word + "'"};
-            command.words.push_back(std::move(*word));
-        }
-        if (!trim(rest).empty()) return BotScriptError{lineNumber, command.verb + ": too many arguments"};
-        if (command.verb == "set-pref") {
-            const std::string& type = command.words[0];
-            const std::string& value = command.words[2];
-            if (type == "int") {
-                int parsed = 0;
-                auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
-                if (ec != std::errc{} || end != value.data() + value.size())
-                    return BotScriptError{lineNumber, "set-pref: '" + value + "' is not an int"};
-            } else if (type == "float" && !number(value)) {
-                return BotScriptError{lineNumber, "set-pref: '" + value + "' is not a float"};
-            }
-        }
-        const bool pointing = command.verb == "tap" || command.verb == "press" || command.verb == "release" ||
-                              command.verb == "drag";
-        for (size_t i = 0; pointing && i < command.numbers.size() && i < 4; ++i)
-            if (command.numbers[i] > 1)
-                return BotScriptError{lineNumber, command.verb + ": coordinates are fractions of the screen, 0 to 1"};
-        if (command.verb == "screenshot" && !command.words[0].ends_with(".png"))
-            return BotScriptError{lineNumber, "screenshot: the file must end in .png"};
-        commands.push_back(std::move(command));
+        auto line = parseLine(rest, lineNumber);
+        if (auto* error = std::get_if<BotScriptError>(&line)) return *error;
+        commands.push_back(std::move(std::get<BotCommand>(line)));
     }
+    if (auto error = matchBlocks(commands)) return *error;
     return commands;
 }
 

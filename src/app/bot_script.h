@@ -3,13 +3,17 @@
 // of the screen with the origin at the top left.
 //
 //   wait SECONDS | frames N | tap X Y | press X Y | release X Y | drag X0 Y0 X1 Y1 SECONDS
-//   tap-object NAME | back | host OBJECT METHOD [TEXT] | set-pref int|float|string KEY VALUE
+//   tap-object NAME | back | key KEY | hold-key KEY SECONDS | host OBJECT METHOD [TEXT]
+//   set-pref int|float|string KEY VALUE
 //   expect-scene NAME | expect-active NAME | expect-inactive NAME | expect-count NAME N
 //   expect-tag-count TAG N | expect-pref KEY VALUE | expect-call METHOD [TEXT]
-//   screenshot FILE.png
+//   expect-text OBJECT TEXT | expect-near OBJECT X Y TOLERANCE
+//   repeat N ... end | screenshot FILE.png | dump-objects FILE
 //
-// A word with spaces is written in double quotes; the last text of host, set-pref, expect-pref
-// and expect-call may also be the plain rest of the line.
+// A word with spaces is written in double quotes; the last text of a command (tap-object's name,
+// host's, set-pref's, expect-pref's, expect-call's and expect-text's text, the files) may also be
+// the plain rest of the line. KEY is a name rt::keyFromName knows. Seconds go up to a day, counts
+// up to ten million, and the repeats may not unroll into more than ten million commands.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +27,7 @@ struct BotCommand {
     std::string verb;
     std::vector<std::string> words;  // the arguments as written
     std::vector<double> numbers;     // the numeric arguments, in order
+    int match = -1;                  // repeat: the index of its end; end: the index of its repeat
 };
 
 struct BotScriptError {

@@ -3,8 +3,10 @@
 //
 //   blaster-arcade [--scene NAME] [--host none|record|auto|desktop] [--data-dir DIR] [--seed N]
 //                  [--size WxH] [--no-fill] [--fps N] [--screenshot FILE.png --at SECONDS]
+//                  [--script FILE] [--trace FILE] [--seconds S]
 //                  [--jigsaw-picture N] [--jigsaw-size N] [--jigsaw-rotation]
 //   blaster-arcade --headless [--scene NAME] [--script FILE] [--trace FILE] [--seconds S] ...
+// --at needs --screenshot; --screenshot and --fps need a window.
 #include <optional>
 #include <string>
 #include <variant>

@@ -33,6 +33,11 @@ rt::Vec2 Harness::pixelsAt(double fx, double fy) {
     return {static_cast<float>(fx * screen.width()), static_cast<float>((1.0 - fy) * screen.height())};
 }
 
+rt::Vec2 Harness::fractionsAt(rt::Vec2 pixels) {
+    const auto& screen = app_.screen();
+    return {pixels.x / static_cast<float>(screen.width()), 1.0f - pixels.y / static_cast<float>(screen.height())};
+}
+
 void Harness::press(rt::Vec2 pixels) {
     app_.input().pointerDown(pointerId, pixels);
     frames(1);
@@ -61,15 +66,18 @@ void Harness::drag(rt::Vec2 from, rt::Vec2 to, double seconds) {
 }
 
 std::optional<rt::Vec2> Harness::screenPointOf(std::string_view name) {
-    rt::Scene& scene = app_.scene();
-    rt::GameObject* object = scene.find(name);
+    rt::GameObject* object = app_.scene().find(name);
     if (!object) return std::nullopt;
-    if (auto* rect = object->getComponent<rt::UiRect>()) return rect->screenRect().center();
-    rt::Camera* camera = rt::Camera::main(scene);
+    return screenPointOf(*object);
+}
+
+std::optional<rt::Vec2> Harness::screenPointOf(rt::GameObject& object) {
+    if (auto* rect = object.getComponent<rt::UiRect>()) return rect->screenRect().center();
+    rt::Camera* camera = rt::Camera::main(app_.scene());
     if (!camera) return std::nullopt;
-    rt::Vec3 world = object->transform().position();
-    if (auto* box = object->getComponent<rt::BoxCollider>()) world = object->transform().transformPoint(box->center);
-    else if (auto* collider = object->getComponent<rt::Collider2D>())
+    rt::Vec3 world = object.transform().position();
+    if (auto* box = object.getComponent<rt::BoxCollider>()) world = object.transform().transformPoint(box->center);
+    else if (auto* collider = object.getComponent<rt::Collider2D>())
         world = rt::Vec3(collider->bounds().center(), world.z);
     const rt::Vec3 screen = camera->worldToScreenPoint(world);
     return rt::Vec2(screen.x, screen.y);
@@ -85,6 +93,21 @@ bool Harness::tapObject(std::string_view name) {
 void Harness::back() {
     app_.input().backKey();
     frames(1);
+}
+
+void Harness::keyDown(rt::Key key) {
+    app_.input().keyDown(key);
+    frames(1);
+}
+
+void Harness::keyUp(rt::Key key) {
+    app_.input().keyUp(key);
+    frames(1);
+}
+
+void Harness::key(rt::Key key) {
+    keyDown(key);
+    keyUp(key);
 }
 
 void Harness::deliver(std::string object, std::string method, std::string text) {

@@ -1,6 +1,6 @@
 #pragma once
 // Drives a headless App as a player would, at a fixed 60 frames a second of game time: presses,
-// taps and drags at screen points or on named objects, the back key, host answers. The tests and
+// taps and drags at screen points or on named objects, the back key and the keyboard, host answers. The tests and
 // the headless bot both use it.
 #include <functional>
 #include <optional>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/core/app.h"
+#include "runtime/core/keys.h"
 
 namespace app {
 
@@ -31,8 +32,9 @@ public:
     // Whole frames covering `seconds` of game time (at time scale 1).
     void advance(double seconds);
 
-    // Screen fractions, origin top left, to the runtime's pixels (origin bottom left).
+    // Screen fractions, origin top left, to the runtime's pixels (origin bottom left), and back.
     rt::Vec2 pixelsAt(double fx, double fy);
+    rt::Vec2 fractionsAt(rt::Vec2 pixels);
 
     // Each takes one frame; tap is a press, a frame, a release and a frame.
     void press(rt::Vec2 pixels);
@@ -43,8 +45,15 @@ public:
     // Where the named active object shows on screen: its collider's or rectangle's centre
     // (else its origin) through the main camera. Nothing when it is not found or no camera sees it.
     std::optional<rt::Vec2> screenPointOf(std::string_view name);
+    // The same for an object in hand (asked of an inactive one, where it would show).
+    std::optional<rt::Vec2> screenPointOf(rt::GameObject& object);
     bool tapObject(std::string_view name);
     void back();
+    // Each takes one frame; key is a down, a frame, an up and a frame. A back key going down
+    // also presses back.
+    void keyDown(rt::Key key);
+    void keyUp(rt::Key key);
+    void key(rt::Key key);
     // Delivered at the start of the next frame, which this runs.
     void deliver(std::string object, std::string method, std::string text = "");
 

@@ -61,7 +61,9 @@ bool startFirstScene(rt::App& app, const std::string& name) {
     content::registerContent(app);
     if (!name.empty()) {
         if (!app.scenes().find(name)) {
-            rt::logError("no scene named '", name, "'");
+            std::string known;
+            for (const std::string& scene : app.scenes().names()) known += (known.empty() ? "" : ", ") + scene;
+            rt::logError("no scene named '", name, "'; the scenes are: ", known);
             return false;
         }
         return app.startScene(name);

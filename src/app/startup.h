@@ -17,8 +17,8 @@ struct MadeApp {
 MadeApp makeApp(const CommandLine& commandLine, bool headless);
 
 // Registers the game's scenes and templates (after the graphics device is set: content makes its
-// textures then), then starts the named scene, or the first of the build; false (and logged)
-// for an unknown name.
+// textures then), then starts the named scene, or the first of the build; false for an unknown
+// name, logged with the names of the scenes there are.
 bool startFirstScene(rt::App& app, const std::string& name);
 
 }  // namespace app

@@ -158,6 +158,8 @@ int runWindowed(const CommandLine& cl) {
             savePicture(cl.screenshot);
             app.quit();
         }
+        // Real seconds since the start: a paused game (time scale 0) still ends.
+        if (cl.seconds && app.clock().unscaledTime() >= *cl.seconds) app.quit();
     }
     app.prefs().flush();
     trace.stop();

@@ -64,11 +64,125 @@ TEST(BotScript, RefusesMalformedLinesWithTheirNumber) {
         {"expect-count Spark\n", 1},
         {"\n\nhost \"open\n", 3},
         {"screenshot out.jpg\n", 1},
+        // Numbers out of range: more than a day, more than ten million, not finite.
+        {"wait 86401\n", 1},
+        {"wait 1e300\n", 1},
+        {"frames 10000001\n", 1},
+        {"frames inf\n", 1},
+        {"expect-count Spark 1e12\n", 1},
+        {"drag 0 0 1 1 100000\n", 1},
+        // The keyboard.
+        {"key\n", 1},
+        {"key Spacebar\n", 1},
+        {"key Space Enter\n", 1},
+        {"wait 1\nkey F1\n", 2},
+        {"hold-key Space\n", 1},
+        {"hold-key Space -1\n", 1},
+        {"hold-key Space 90000\n", 1},
+        {"hold-key Nope 1\n", 1},
+        {"hold-key 1 Space\n", 1},
+        // Texts and places.
+        {"expect-text Label\n", 1},
+        {"expect-text\n", 1},
+        {"expect-near Box 0.5 0.5\n", 1},
+        {"expect-near Box 1.5 0.5 0.1\n", 1},
+        {"expect-near Box 0.5 -0.5 0.1\n", 1},
+        {"expect-near Box 0.5 0.5 2\n", 1},
+        {"expect-near Box 0.5 0.5 0.1 0.1\n", 1},
+        {"dump-objects\n", 1},
+        // Blocks.
+        {"repeat\n", 1},
+        {"repeat -1\nend\n", 1},
+        {"repeat 2.5\nend\n", 1},
+        {"repeat 1e9\nend\n", 1},
+        {"repeat 3 4\nend\n", 1},
+        {"repeat 2\nend now\n", 2},
+        {"wait 1\nend\n", 2},
+        {"repeat 2\nwait 1\n", 1},
+        {"repeat 2\nrepeat 2\nend\n", 1},
+        {"repeat 2\nend\nrepeat 3\n", 3},
+        {"repeat 1\nend\nend\n", 3},
+        {"# a run that would never end\nrepeat 10000\nrepeat 10000\nframes 1\nend\nend\n", 2},
     };
     for (const auto& c : cases) {
         auto result = app::parseBotScript(c.script);
         ASSERT_TRUE(std::holds_alternative<BotScriptError>(result)) << c.script;
         EXPECT_EQ(std::get<BotScriptError>(result).line, c.line) << c.script;
+    }
+}
+
+TEST(BotScript, ReadsTheKeyboardTextPlaceAndDumpCommands) {
+    const struct {
+        const char* line;
+        const char* verb;
+        std::vector<std::string> words;
+        std::vector<double> numbers;
+    } cases[] = {
+        {"key Space", "key", {"Space"}, {}},
+        {"key escape", "key", {"escape"}, {}},
+        {"key q", "key", {"q"}, {}},
+        {"key 7", "key", {"7"}, {}},
+        {"key Left", "key", {"Left"}, {}},
+        {"key Backspace", "key", {"Backspace"}, {}},
+        {"hold-key Down 0.5", "hold-key", {"Down", "0.5"}, {0.5}},
+        {"hold-key Enter 0", "hold-key", {"Enter", "0"}, {0}},
+        {"expect-text Label Loading...", "expect-text", {"Label", "Loading..."}, {}},
+        {"expect-text Title Do you really want to quit?", "expect-text", {"Title", "Do you really want to quit?"}, {}},
+        {"expect-text \"Main Camera\" \"\"", "expect-text", {"Main Camera", ""}, {}},
+        {"expect-text Score \"two  spaces\"", "expect-text", {"Score", "two  spaces"}, {}},
+        {"expect-near Play 0.5 0.8 0.02", "expect-near", {"Play", "0.5", "0.8", "0.02"}, {0.5, 0.8, 0.02}},
+        {"expect-near Tapper 0 1 0", "expect-near", {"Tapper", "0", "1", "0"}, {0, 1, 0}},
+        {"dump-objects objects.json", "dump-objects", {"objects.json"}, {}},
+        {"dump-objects \"two words.json\"", "dump-objects", {"two words.json"}, {}},
+        {"frames 10000000", "frames", {"10000000"}, {1e7}},
+        {"wait 86400", "wait", {"86400"}, {86400}},
+    };
+    for (const auto& c : cases) {
+        const auto commands = parsed(c.line);
+        ASSERT_EQ(commands.size(), 1u) << c.line;
+        EXPECT_EQ(commands[0].verb, c.verb) << c.line;
+        EXPECT_EQ(commands[0].words, c.words) << c.line;
+        EXPECT_EQ(commands[0].numbers, c.numbers) << c.line;
+    }
+}
+
+TEST(BotScript, PairsEveryRepeatWithItsEnd) {
+    const auto commands = parsed(
+        "repeat 2\n"       // 0
+        "  tap 0.5 0.5\n"  // 1
+        "  repeat 0\n"     // 2
+        "    back\n"       // 3
+        "  end\n"          // 4
+        "end\n"            // 5
+        "repeat 3\n"       // 6
+        "end\n");          // 7
+    ASSERT_EQ(commands.size(), 8u);
+    EXPECT_EQ(commands[0].match, 5);
+    EXPECT_EQ(commands[5].match, 0);
+    EXPECT_EQ(commands[2].match, 4);
+    EXPECT_EQ(commands[4].match, 2);
+    EXPECT_EQ(commands[6].match, 7);
+    EXPECT_EQ(commands[7].match, 6);
+    EXPECT_EQ(commands[1].match, -1);
+    EXPECT_EQ(commands[0].numbers, std::vector<double>{2});
+}
+
+TEST(BotScript, SaysWhatIsWrong) {
+    const struct {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"key Spacebar\n", "unknown key 'Spacebar'"},
+        {"wait 1\nend\n", "end without a repeat"},
+        {"repeat 2\n", "repeat without an end"},
+        {"frames 20000000\n", "more than 10000000"},
+        {"expect-near Box 0.5 0.5 3\n", "fractions"},
+    };
+    for (const auto& c : cases) {
+        auto result = app::parseBotScript(c.script);
+        ASSERT_TRUE(std::holds_alternative<BotScriptError>(result)) << c.script;
+        EXPECT_NE(std::get<BotScriptError>(result).message.find(c.message), std::string::npos)
+            << std::get<BotScriptError>(result).message;
     }
 }
 

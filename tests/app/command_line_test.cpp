@@ -48,6 +48,44 @@ TEST(CommandLine, ChoosesTheJigsawsPuzzle) {
     EXPECT_TRUE(cl.jigsawRotation);
 }
 
+TEST(CommandLine, ReadsTheWindowsOptions) {
+    const auto cl = parsed({"--fps", "10", "--screenshot", "shot.png", "--at", "2.5", "--script", "s.bot", "--trace", "t.jsonl"});
+    EXPECT_FALSE(cl.headless);
+    EXPECT_EQ(cl.fps, 10);
+    EXPECT_EQ(cl.screenshot, "shot.png");
+    EXPECT_DOUBLE_EQ(cl.screenshotAt, 2.5);
+    EXPECT_EQ(cl.script, "s.bot");
+    EXPECT_EQ(cl.trace, "t.jsonl");
+    EXPECT_EQ(parsed({"--fps", "1000"}).fps, 1000);
+    EXPECT_EQ(parsed({"--screenshot", "shot.png"}).screenshotAt, 1.0) << "a second of game time unless --at says";
+    EXPECT_EQ(parsed({"--at", "0", "--screenshot", "shot.png"}).screenshotAt, 0.0) << "in either order";
+}
+
+TEST(CommandLine, RefusesOptionsThatDoNotGoTogetherAndSaysWhy) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--at", "2"}, "--at needs --screenshot"},
+        {{"--headless", "--at", "2"}, "--at needs --screenshot"},
+        {{"--headless", "--screenshot", "x.png"}, "--screenshot needs a window"},
+        {{"--screenshot", "x.png", "--at", "1", "--headless"}, "--screenshot needs a window"},
+        {{"--headless", "--fps", "30"}, "--fps is for a window"},
+        {{"--fps", "9"}, "from 10 to 1000"},
+        {{"--fps", "1001"}, "from 10 to 1000"},
+        {{"--fps", "0"}, "from 10 to 1000"},
+        {{"--fps", "-60"}, "from 10 to 1000"},
+        {{"--fps", "60.5"}, "from 10 to 1000"},
+        {{"--fps", "fast"}, "from 10 to 1000"},
+        {{"--fps"}, "--fps needs a value"},
+    };
+    for (const auto& c : cases) {
+        const auto result = app::parseCommandLine(c.args);
+        ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.args[0];
+        EXPECT_NE(std::get<std::string>(result).find(c.message), std::string::npos) << std::get<std::string>(result);
+    }
+}
+
 TEST(CommandLine, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> cases = {
         {"--fly"},          {"--scene"},          {"--host", "phone"}, {"--seconds", "-1"},

@@ -1,13 +1,17 @@
 # Runs the bot on one script in a fresh data folder. Lines of the script that start with "#!"
-# give the bot's options ("#! --scene Testbed"), the exit code it must end with ("#! exit 3"), or
-# "#! drawn": the bot then draws every frame into an offscreen window and its screenshots are real
-# (paths in the script are taken inside the run's folder).
+# give the bot's options ("#! --scene Testbed"), the exit code it must end with ("#! exit 3"),
+# what its messages (stderr) must show ("#! output REGEX"), what a file it leaves in its folder
+# must hold ("#! file NAME REGEX"), or "#! drawn": the bot then draws every frame into an
+# offscreen window and its screenshots are real (paths in the script are taken inside the run's
+# folder).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} directives REGEX "^#!")
 set(args "")
 set(expected 0)
 set(mode --headless)
+set(outputs "")
+set(file_checks 0)
 foreach(line ${directives})
   string(REGEX REPLACE "^#! *" "" line "${line}")
   if(line MATCHES "^exit ([0-9]+)$")
@@ -18,6 +22,12 @@ foreach(line ${directives})
     set(ENV{ASAN_OPTIONS} "detect_leaks=0")
     set(ENV{SDL_VIDEODRIVER} "offscreen")
     set(ENV{ALSOFT_DRIVERS} "null")
+  elseif(line MATCHES "^output (.+)$")
+    list(APPEND outputs "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^file ([^ ]+) (.+)$")
+    math(EXPR file_checks "${file_checks} + 1")
+    set(file_name_${file_checks} "${CMAKE_MATCH_1}")
+    set(file_regex_${file_checks} "${CMAKE_MATCH_2}")
   else()
     separate_arguments(more UNIX_COMMAND "${line}")
     list(APPEND args ${more})
@@ -26,10 +36,31 @@ endforeach()
 execute_process(
   COMMAND ${BOT} ${mode} --script ${SCRIPT} --data-dir ${WORK}/data --trace ${WORK}/trace.jsonl ${args}
   WORKING_DIRECTORY ${WORK}
-  RESULT_VARIABLE rc)
+  RESULT_VARIABLE rc
+  ERROR_VARIABLE messages)
+# Passed on, so that a failing run still shows what the bot said.
+message("${messages}")
 if(NOT rc EQUAL expected)
   message(FATAL_ERROR "bot exited with ${rc}, not ${expected}, on ${SCRIPT}")
 endif()
 if(NOT EXISTS ${WORK}/trace.jsonl)
   message(FATAL_ERROR "the bot wrote no trace")
 endif()
+foreach(regex ${outputs})
+  if(NOT messages MATCHES "${regex}")
+    message(FATAL_ERROR "the bot's messages do not show '${regex}'")
+  endif()
+endforeach()
+foreach(n RANGE 1 ${file_checks})
+  if(file_checks EQUAL 0)
+    break()
+  endif()
+  set(name ${file_name_${n}})
+  if(NOT EXISTS ${WORK}/${name})
+    message(FATAL_ERROR "the bot left no ${name}")
+  endif()
+  file(READ ${WORK}/${name} content)
+  if(NOT content MATCHES "${file_regex_${n}}")
+    message(FATAL_ERROR "${name} does not hold '${file_regex_${n}}'")
+  endif()
+endforeach()

@@ -34,6 +34,15 @@ const SceneDef* SceneManager::first() const {
     return best;
 }
 
+std::vector<std::string> SceneManager::names() const {
+    std::vector<const SceneDef*> sorted;
+    for (const auto& d : defs_) sorted.push_back(&d);
+    std::sort(sorted.begin(), sorted.end(), [](const SceneDef* a, const SceneDef* b) { return a->buildIndex < b->buildIndex; });
+    std::vector<std::string> out;
+    for (const SceneDef* d : sorted) out.push_back(d->name);
+    return out;
+}
+
 bool SceneManager::load(std::string_view name) {
     const SceneDef* def = find(name);
     if (!def) {

@@ -48,6 +48,8 @@ public:
     // The scene with the lowest build index: the one the game starts in.
     const SceneDef* first() const;
     int count() const { return static_cast<int>(defs_.size()); }
+    // The registered scenes' names, by build index.
+    std::vector<std::string> names() const;
 
     // Queued to the end of the frame; false (and logged) for an unknown scene.
     bool load(std::string_view name);

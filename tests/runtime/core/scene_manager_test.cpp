@@ -58,6 +58,8 @@ TEST(SceneManagerTest, ScenesAreFoundByNameAndBuildIndex) {
     EXPECT_EQ(scenes.find("hub"), nullptr);
     EXPECT_EQ(scenes.find(1)->name, "hub2");
     EXPECT_EQ(scenes.count(), 2);
+    scenes.add({"loading", -1, {}, {}});
+    EXPECT_EQ(scenes.names(), (std::vector<std::string>{"loading", "mainScene", "hub2"}));
 }
 
 TEST(SceneManagerTest, StartSceneBuildsAtOnce) {
