@@ -1,6 +1,7 @@
 #include "app/object_text.h"
 
 #include "runtime/core/game_object.h"
+#include "runtime/render/text_mesh.h"
 #include "runtime/ui/ui_text.h"
 
 namespace app {
@@ -8,7 +9,9 @@ namespace app {
 std::optional<std::string> ownText(const rt::GameObject& object) {
     for (const rt::UiText* text : object.getComponents<rt::UiText>())
         if (text->enabled()) return text->text;
-    return detail::worldTextOf(object);
+    for (const rt::TextMesh* text : object.getComponents<rt::TextMesh>())
+        if (text->enabled()) return text->text;
+    return std::nullopt;
 }
 
 std::optional<std::string> shownText(const rt::GameObject& object) {

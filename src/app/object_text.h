@@ -16,10 +16,4 @@ std::optional<std::string> ownText(const rt::GameObject& object);
 // the text of its label.
 std::optional<std::string> shownText(const rt::GameObject& object);
 
-namespace detail {
-// The TextMesh half of ownText, in a file of its own: ui_text.h and text_mesh.h both declare
-// rt::TextAnchor, so no one file can include both.
-std::optional<std::string> worldTextOf(const rt::GameObject& object);
-}  // namespace detail
-
 }  // namespace app

@@ -15,17 +15,11 @@
 #include "runtime/art/font.h"
 #include "runtime/render/render_device.h"
 #include "runtime/render/renderer.h"
+#include "runtime/render/text_anchor.h"
 
 namespace rt {
 
 class App;
-
-// Which point of the text's box sits at the object's origin.
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 
 namespace text_mesh {
 constexpr float kBakePixelSize = 64;  // pixels per em of the shared font's atlas

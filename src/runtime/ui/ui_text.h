@@ -12,15 +12,10 @@
 
 #include "runtime/art/font.h"
 #include "runtime/render/render_device.h"
+#include "runtime/render/text_anchor.h"
 #include "runtime/ui/ui_graphic.h"
 
 namespace rt {
-
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
 
 class UiText : public UiGraphic {
 public:
