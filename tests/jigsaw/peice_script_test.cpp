@@ -218,7 +218,7 @@ TEST(PeiceScript, LeavingSavesTheBoardAndComingBackRestoresIt) {
         EXPECT_EQ(f.app.prefs().getString("savedData0"), "1/9");
     }
     ASSERT_FALSE(saved.empty());
-    Options o = board(4);
+    Options o = board(3);
     o.stored = [&](rt::PrefsStore& prefs) {
         prefs.setString("lastDificult0", saved);
         prefs.setInt("useRotation0", 1);
