@@ -209,6 +209,7 @@ rt::Sequence PeiceScript::MoveInPlaceHint() {
     at.z = s.lastZ;
     transform().setPosition(at);
     const rt::Vec3 target{defaultPos, s.lastZ};
+    hintFlying_ = true;
     const float speed = glm::distance(at, target);
     rt::Vec3 turn = transform().eulerAngles();
     const float turnSpeed = turn.z;
@@ -220,12 +221,23 @@ rt::Sequence PeiceScript::MoveInPlaceHint() {
         transform().setEulerAngles(turn);
         co_await s.oneFrame;
     }
+    landHint();
+}
+
+void PeiceScript::landHint() {
+    hintFlying_ = false;
     transform().setPosition({defaultPos, 0});
     transform().setLocalScale(rt::Vec3(1));
     // The turn and the flight both take a second; rounding may leave the turn a hair short.
     transform().setEulerAngles(rt::Vec3(0));
     myRotation = 0;
     CheckIfInPlace();
+}
+
+void PeiceScript::onEnable() {
+    // Hiding the piece (the border-only view) stopped its hint flight halfway; it was marked in
+    // place already, so left mid-air it could never be counted: it lands now.
+    if (hintFlying_) landHint();
 }
 
 void PeiceScript::PuzzleDoneEffect() {

@@ -80,6 +80,7 @@ public:
 
 protected:
     void awake() override;
+    void onEnable() override;
     void onDestroy() override;
     void onPointerDown(const rt::PointerEvent& event) override;
     void onDrag(const rt::PointerEvent& event) override;
@@ -88,6 +89,8 @@ protected:
 
 private:
     rt::Sequence MoveInPlace();
+    // The end of the hint flight: home, unturned, snapped in and counted.
+    void landHint();
     rt::Vec3 fingerPoint(const rt::PointerEvent& event) const;
     bool isUnturned() const;
     void setTouchable(bool on);
@@ -95,6 +98,7 @@ private:
     void PuzzleDone();
 
     bool counted_ = false;  // already counted among the pieces in place
+    bool hintFlying_ = false;  // a hint flight has begun and not landed
 };
 
 }  // namespace jigsaw

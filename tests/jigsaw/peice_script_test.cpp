@@ -197,6 +197,43 @@ TEST(PeiceScript, AHintedTurnedPieceUnwindsAndCountsOnce) {
     EXPECT_NEAR(std::abs(piece->transform().rotation().w), 1, 1e-6f);
 }
 
+// The border done first, the hint flies an inner piece; the border-only view hides it halfway.
+TEST(PeiceScript, AHintFlightCutByTheBorderOnlyViewLandsAndCountsOnce) {
+    JigsawFixture f(board(4));
+    for (auto* piece : f.pieces()) {
+        if (!piece->gameObject().compareTag("Edge")) continue;
+        piece->transform().setPosition({piece->defaultPos, -1});
+        piece->CheckIfInPlace();
+    }
+    f.harness.advance(0.3);
+    ASSERT_EQ(f.board().piecesInPlace, 12);
+    ASSERT_TRUE(f.harness.tapObject("HintButton"));
+    jigsaw::PeiceScript* flying = nullptr;
+    for (auto* piece : f.pieces())
+        if (piece->isInPlace && !piece->gameObject().compareTag("Edge")) flying = piece;
+    ASSERT_TRUE(flying);
+    f.harness.advance(0.3);
+    ASSERT_TRUE(f.harness.tapObject("UseEdgesButton"));
+    EXPECT_FALSE(flying->gameObject().activeSelf());
+    f.harness.advance(1.5);
+    ASSERT_TRUE(f.harness.tapObject("UseEdgesButton"));
+    f.harness.advance(0.5);
+    EXPECT_TRUE(flying->gameObject().activeSelf());
+    EXPECT_EQ(flying->transform().position(), f.home(*flying));
+    EXPECT_EQ(flying->transform().localScale(), rt::Vec3(1));
+    EXPECT_NEAR(std::abs(flying->transform().rotation().w), 1, 1e-6f);
+    EXPECT_EQ(f.board().piecesInPlace, 13) << "counted, once";
+
+    // The puzzle can still be finished.
+    while (auto* piece = f.loosePiece()) {
+        f.dragTo(*piece, piece->defaultPos);
+        f.harness.advance(0.3);
+    }
+    EXPECT_EQ(f.board().piecesInPlace, 16);
+    f.harness.advance(2);
+    EXPECT_TRUE(f.shown("PuzzleDoneMenu"));
+}
+
 TEST(PeiceScript, LeavingSavesTheBoardAndComingBackRestoresIt) {
     std::string saved;
     std::vector<std::string> names;
