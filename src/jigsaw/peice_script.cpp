@@ -89,6 +89,10 @@ void PeiceScript::InitPieceForContinue(rt::Vec2 home) {
     defaultPos = home;
     isInPlace = false;
     counted_ = false;
+    // The saved turn is the piece's quarter turn: the next tap turns on from there.
+    const int turns = static_cast<int>(statics().rotations.size());
+    const int quarters = static_cast<int>(std::lround(transform().eulerAngles().z / 90.0f));
+    myRotation = (quarters % turns + turns) % turns;
     const rt::Vec3 at = transform().position();
     if (isUnturned() && glm::distance(rt::Vec2(at.x, at.y), home) < snapDistance) {
         transform().setPosition({home, 0});

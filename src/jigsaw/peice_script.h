@@ -71,7 +71,8 @@ public:
 
     // A new puzzle's piece, standing at its home: records it and scatters the piece.
     void InitPiece();
-    // A restored piece, standing at its saved place and turn; counts it in when it lies home.
+    // A restored piece, standing at its saved place and turn: takes its turn index from that turn
+    // (the nearest quarter) and counts itself in when it lies home.
     void InitPieceForContinue(rt::Vec2 home);
     // Marks the piece in place and flies it home.
     void UseHint();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "jigsaw/saved_layout.h"
 #include "jigsaw_test_fixture.h"
 #include "runtime/core/scene.h"
 
@@ -232,6 +233,25 @@ TEST(PeiceScript, AHintFlightCutByTheBorderOnlyViewLandsAndCountsOnce) {
     EXPECT_EQ(f.board().piecesInPlace, 16);
     f.harness.advance(2);
     EXPECT_TRUE(f.shown("PuzzleDoneMenu"));
+}
+
+TEST(PeiceScript, ARestoredTurnedPieceTurnsOnFromItsSavedTurn) {
+    for (float saved : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        std::string layout;
+        jigsaw::appendRecord(layout, "RUIR", {-2.3f, 0.5f, 1}, saved);
+        for (int i = 1; i < 9; ++i) jigsaw::appendRecord(layout, "RRRR", {2.3f, -1.5f + 0.3f * i, 1}, 0);
+        Options o = board(3, true);
+        o.stored = [&](rt::PrefsStore& prefs) {
+            prefs.setString("lastDificult0", layout);
+            prefs.setInt("useRotation0", 0);
+        };
+        JigsawFixture f(o);
+        auto* piece = f.pieces()[0];
+        EXPECT_EQ(piece->myRotation, static_cast<int>(saved) / 90) << saved;
+        f.tap(*piece);
+        const float turned = std::fmod(piece->transform().eulerAngles().z + 360.0f, 360.0f);
+        EXPECT_NEAR(turned, std::fmod(saved + 90, 360.0f), 0.01f) << "the first tap turns it on, from " << saved;
+    }
 }
 
 TEST(PeiceScript, LeavingSavesTheBoardAndComingBackRestoresIt) {
