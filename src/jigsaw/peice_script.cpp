@@ -169,6 +169,7 @@ void PeiceScript::onPointerUp(const rt::PointerEvent&) {
 void PeiceScript::CheckIfInPlace() {
     const rt::Vec3 at = transform().position();
     if (!isUnturned() || glm::distance(rt::Vec2(at.x, at.y), defaultPos) >= snapDistance) return;
+    stopSequence("MoveInPlace");  // one snap a piece: a second check starts it over
     startSequence(MoveInPlace(), "MoveInPlace");
     setTouchable(false);
     isInPlace = true;
@@ -191,6 +192,7 @@ rt::Sequence PeiceScript::MoveInPlace() {
     Statics& s = statics(app());
     const rt::Vec3 home{defaultPos, 0};
     const rt::Vec3 one{1, 1, 1};
+    snapping_ = true;
     s.timer = 0;
     while (s.timer < s.animLenght) {
         const float dt = static_cast<float>(app().clock().deltaTime());
@@ -200,8 +202,13 @@ rt::Sequence PeiceScript::MoveInPlace() {
         transform().setLocalScale(rt::moveTowards(transform().localScale(), goal, snapScaleSpeed * dt));
         co_await s.oneFrame;
     }
-    transform().setPosition(home);
-    transform().setLocalScale(one);
+    endSnap();
+}
+
+void PeiceScript::endSnap() {
+    snapping_ = false;
+    transform().setPosition({defaultPos, 0});
+    transform().setLocalScale(rt::Vec3(1));
 }
 
 rt::Sequence PeiceScript::MoveInPlaceHint() {
@@ -239,9 +246,11 @@ void PeiceScript::landHint() {
 }
 
 void PeiceScript::onEnable() {
-    // Hiding the piece (the border-only view) stopped its hint flight halfway; it was marked in
-    // place already, so left mid-air it could never be counted: it lands now.
+    // Hiding the piece (the border-only view) stopped its hint flight or its snap halfway. A
+    // flight's piece was marked in place already, so left mid-air it could never be counted: it
+    // lands now. A snap's piece would keep the size of its bounce.
     if (hintFlying_) landHint();
+    else if (snapping_) endSnap();
 }
 
 void PeiceScript::PuzzleDoneEffect() {

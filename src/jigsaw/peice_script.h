@@ -90,6 +90,8 @@ protected:
 
 private:
     rt::Sequence MoveInPlace();
+    // The end of the snap: exactly home, at its own size.
+    void endSnap();
     // The end of the hint flight: home, unturned, snapped in and counted.
     void landHint();
     rt::Vec3 fingerPoint(const rt::PointerEvent& event) const;
@@ -100,6 +102,7 @@ private:
 
     bool counted_ = false;  // already counted among the pieces in place
     bool hintFlying_ = false;  // a hint flight has begun and not landed
+    bool snapping_ = false;    // a snap has begun and not ended
 };
 
 }  // namespace jigsaw

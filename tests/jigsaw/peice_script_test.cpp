@@ -235,6 +235,21 @@ TEST(PeiceScript, AHintFlightCutByTheBorderOnlyViewLandsAndCountsOnce) {
     EXPECT_TRUE(f.shown("PuzzleDoneMenu"));
 }
 
+TEST(PeiceScript, ASnapCutByTheBorderOnlyViewEndsAtHomeAtItsSize) {
+    JigsawFixture f(board(4));
+    jigsaw::PeiceScript* inner = nullptr;
+    for (auto* piece : f.pieces())
+        if (!piece->gameObject().compareTag("Edge") && f.grabPoint(*piece)) inner = piece;
+    ASSERT_TRUE(inner);
+    f.dragTo(*inner, inner->defaultPos + rt::Vec2(0.1f, 0));
+    ASSERT_TRUE(f.harness.tapObject("UseEdgesButton"));  // mid-bounce
+    ASSERT_FALSE(inner->gameObject().activeSelf());
+    ASSERT_TRUE(f.harness.tapObject("UseEdgesButton"));
+    EXPECT_EQ(inner->transform().position(), f.home(*inner));
+    EXPECT_EQ(inner->transform().localScale(), rt::Vec3(1));
+    EXPECT_EQ(f.board().piecesInPlace, 1);
+}
+
 TEST(PeiceScript, ARestoredTurnedPieceTurnsOnFromItsSavedTurn) {
     for (float saved : {0.0f, 90.0f, 180.0f, 270.0f}) {
         std::string layout;
