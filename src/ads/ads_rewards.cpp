@@ -4,6 +4,7 @@
 
 #include "ads/ad_manager.h"
 #include "host/host_bridge.h"
+#include "host/receivers.h"
 #include "runtime/core/app.h"
 #include "runtime/core/singleton.h"
 
@@ -67,7 +68,7 @@ void adsRewards::MoreGames() { HostBridge::call("More"); }
 void adsRewards::ImaLiVideoReward() {
     Statics& s = statics();
     s.IMA_rewardVideo = s.isVideoAvailable = false;
-    HostBridge::call("ImaLiVideoReward");
+    HostBridge::callFor(host::receivers::adsRewards, "ImaLiVideoReward");
 }
 
 void adsRewards::ShowRewardVide0(const std::string& videoPozicija) { HostBridge::call("ShowRewardVide0", videoPozicija); }

@@ -4,9 +4,11 @@
 
 namespace host {
 
-void AutoHost::call(std::string_view method, std::string_view text) {
+void AutoHost::call(std::string_view method, std::string_view text) { callFor({}, method, text); }
+
+void AutoHost::callFor(std::string_view receiver, std::string_view method, std::string_view text) {
     calls_.push_back({std::string(method), std::string(text), answers_.now(), false});
-    answers_.take(method, text);
+    answers_.take(method, text, receiver);
 }
 
 bool AutoHost::ask(std::string_view method) {

@@ -26,6 +26,7 @@ public:
     bool present() const override { return true; }
     bool pausesGame() const override;
     void call(std::string_view method, std::string_view text) override;
+    void callFor(std::string_view receiver, std::string_view method, std::string_view text) override;
     bool ask(std::string_view method) override;
     void update(double realSeconds, std::vector<rt::HostCallback>& out) override;
 

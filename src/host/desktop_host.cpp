@@ -114,6 +114,11 @@ void DesktopHost::call(std::string_view method, std::string_view text) {
     }
 }
 
+void DesktopHost::callFor(std::string_view receiver, std::string_view method, std::string_view text) {
+    if (method == "ImaLiVideoReward") answers_.take(method, text, receiver);
+    else call(method, text);
+}
+
 void DesktopHost::callWithData(std::string_view method, std::string_view text, std::span<const uint8_t> bytes) {
     if (method == "createDirectoryAndSaveFile") savePicture(text, bytes);
     else call(method, text);

@@ -73,6 +73,9 @@ public:
     bool present() const override { return true; }
     bool pausesGame() const override;
     void call(std::string_view method, std::string_view text) override;
+    // Only the video-availability question is answered to the receiver that asked; every other
+    // call is the plain one.
+    void callFor(std::string_view receiver, std::string_view method, std::string_view text) override;
     void callWithData(std::string_view method, std::string_view text, std::span<const uint8_t> bytes) override;
     bool ask(std::string_view method) override;
     void update(double realSeconds, std::vector<rt::HostCallback>& out) override;

@@ -10,10 +10,12 @@ constexpr double dueSlack = 1e-9;  // seconds
 std::string text(std::string_view s) { return std::string(s); }
 }  // namespace
 
-bool HostAnswers::take(std::string_view method, std::string_view text) {
+bool HostAnswers::take(std::string_view method, std::string_view text, std::string_view receiver) {
     const AnswerSettings& s = settings_;
     if (method == "ImaLiVideoReward") {
-        if (!s.noFill) schedule(AnswerKind::VideoStatus, "", s.availabilityDelay, true);
+        // Both ad facades ask this, with the same call: each hears its own answer.
+        const std::string_view asker = receiver.empty() ? receivers::adManager : receiver;
+        if (!s.noFill) schedule(AnswerKind::VideoStatus, "", s.availabilityDelay, true, asker);
     } else if (method == "ShowRewardVide0") {
         if (s.noFill) schedule(AnswerKind::RewardedVideo, text, s.availabilityDelay, false);
         else schedule(AnswerKind::RewardedVideo, text, s.rewardedVideoDelay, s.watchToEnd);
@@ -35,9 +37,11 @@ bool HostAnswers::ask(std::string_view method) const {
     return method == "HasCameraaPremission" && cameraPermission_;
 }
 
-void HostAnswers::schedule(AnswerKind kind, std::string_view placement, double delay, bool completes) {
-    if (pendingOf(kind)) return;
-    pending_.push_back({kind, std::string(placement), now_ + delay, completes});
+void HostAnswers::schedule(AnswerKind kind, std::string_view placement, double delay, bool completes,
+                           std::string_view receiver) {
+    for (const PendingAnswer& p : pending_)
+        if (p.kind == kind && p.receiver == receiver) return;
+    pending_.push_back({kind, std::string(placement), std::string(receiver), now_ + delay, completes});
 }
 
 const PendingAnswer* HostAnswers::pendingOf(AnswerKind kind) const {
@@ -47,24 +51,29 @@ const PendingAnswer* HostAnswers::pendingOf(AnswerKind kind) const {
 }
 
 bool HostAnswers::finish(AnswerKind kind, bool completed) {
-    for (auto it = pending_.begin(); it != pending_.end(); ++it) {
-        if (it->kind != kind) continue;
-        const bool question = kind == AnswerKind::VideoStatus || kind == AnswerKind::InterStatus;
-        if (question && !completed) {
-            pending_.erase(it);
-        } else {
-            it->completes = completed;
-            it->dueAt = now_;
+    const bool question = kind == AnswerKind::VideoStatus || kind == AnswerKind::InterStatus;
+    bool found = false;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->kind != kind) {
+            ++it;
+            continue;
         }
-        return true;
+        found = true;
+        if (question && !completed) {
+            it = pending_.erase(it);
+            continue;
+        }
+        it->completes = completed;
+        it->dueAt = now_;
+        ++it;
     }
-    return false;
+    return found;
 }
 
 void HostAnswers::update(double realSeconds, std::vector<rt::HostCallback>& out) {
     now_ += realSeconds;
-    // At most one answer of each kind is pending, so picking the earliest again and again is cheap
-    // and keeps the order of answers the order of their due times.
+    // Only a few answers are ever pending (one of each kind, per receiver), so picking the earliest
+    // again and again is cheap and keeps the order of answers the order of their due times.
     for (;;) {
         auto earliest = pending_.end();
         for (auto it = pending_.begin(); it != pending_.end(); ++it)
@@ -81,8 +90,7 @@ void HostAnswers::answer(const PendingAnswer& p, std::vector<rt::HostCallback>& 
     const std::string adManager = text(receivers::adManager);
     switch (p.kind) {
         case AnswerKind::VideoStatus:
-            for (const std::string& receiver : settings_.videoStatusReceivers)
-                out.push_back({receiver, "IzAS_statusRewardVideo", ""});
+            out.push_back({p.receiver, "IzAS_statusRewardVideo", ""});
             break;
         case AnswerKind::RewardedVideo:
             if (p.placement.empty())

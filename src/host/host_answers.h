@@ -5,12 +5,13 @@
 // the drawn DesktopHost) feed it every call and pass its answers on in their update().
 //
 // Times are the host's own real seconds, advanced by update(); nothing here reads a clock. At
-// most one answer of each kind is pending: a repeat of a request that is still running is taken
-// but answered only once (a phone does not play two videos at a time either).
+// most one answer of each kind is pending for each receiver: a repeat of a request that is still
+// running is taken but answered only once (a phone does not play two videos at a time either).
 //
 //   call                        answer (object: method "text")               after
-//   ImaLiVideoReward            <videoStatusReceivers>: IzAS_statusRewardVideo  availability
-//                               (never while noFill is set)
+//   ImaLiVideoReward            the one that asked: IzAS_statusRewardVideo   availability
+//                               (AdManager unless another receiver is named;
+//                               never while noFill is set)
 //   ShowRewardVide0 ""          AdManager: IzAS_OdgledaoVideo / onIncomplete  rewardedVideo
 //   ShowRewardVide0 placement   adsRewards: IzAS_OdgledaoVideo / IzAS_Nije_OdgledaoVideo
 //                               with the placement                           rewardedVideo
@@ -30,7 +31,6 @@
 #include <utility>
 #include <vector>
 
-#include "host/receivers.h"
 #include "runtime/core/host_channel.h"
 
 namespace host {
@@ -51,9 +51,6 @@ struct AnswerSettings {
     bool noInterFill = false;  // no rewarded interstitial to be had
     bool watchToEnd = true;    // false: videos and rewarded interstitials are cut short
     bool grantCamera = true;   // the player's answer to the camera prompt
-    // Who hears that a rewarded video is ready. The host cannot tell which facade asked, so a
-    // scene that carries `adsRewards` as well adds its name here.
-    std::vector<std::string> videoStatusReceivers{std::string(receivers::adManager)};
     // Real seconds; a DesktopHost that waits for the player sets the prompts it draws to a time
     // it never reaches and ends them with finish().
     double availabilityDelay = answer_delays::availability;
@@ -66,6 +63,7 @@ struct AnswerSettings {
 struct PendingAnswer {
     AnswerKind kind = AnswerKind::VideoStatus;
     std::string placement;  // RewardedVideo only: the placement text, "" for the AdManager
+    std::string receiver;   // VideoStatus only: the object that asked
     double dueAt = 0;       // host seconds
     bool completes = true;  // watched to the end / available / allowed
 };
@@ -78,15 +76,16 @@ public:
     AnswerSettings& settings() { return settings_; }
     const AnswerSettings& settings() const { return settings_; }
 
-    // Takes a call; true when it is one that is answered here (it is then pending, or already
-    // was), false for every other method.
-    bool take(std::string_view method, std::string_view text);
+    // Takes a call, made on behalf of `receiver` when one is named (else the usual one); true
+    // when it is one that is answered here (it is then pending, or already was), false for every
+    // other method.
+    bool take(std::string_view method, std::string_view text, std::string_view receiver = {});
     bool ask(std::string_view method) const;
 
     // Advances the host's time and moves every due answer to `out`, earliest first.
     void update(double realSeconds, std::vector<rt::HostCallback>& out);
 
-    // Ends the pending answer of `kind` now, as watched / allowed (`completed`) or as cut short
+    // Ends the pending answers of `kind` now, as watched / allowed (`completed`) or as cut short
     // / denied; it goes out with the next update(). Ending an availability question as not
     // completed drops it unanswered. False when no answer of that kind is pending.
     bool finish(AnswerKind kind, bool completed);
@@ -97,7 +96,8 @@ public:
     bool cameraPermission() const { return cameraPermission_; }
 
 private:
-    void schedule(AnswerKind kind, std::string_view placement, double delay, bool completes);
+    void schedule(AnswerKind kind, std::string_view placement, double delay, bool completes,
+                  std::string_view receiver = {});
     void answer(const PendingAnswer& p, std::vector<rt::HostCallback>& out);
 
     AnswerSettings settings_;

@@ -18,6 +18,9 @@ public:
 
     // Fire and forget.
     static void call(std::string_view method, std::string_view text = "");
+    // Fire and forget, on behalf of `receiver` (host/receivers.h), which is to hear the answer
+    // instead of the usual one: both ad facades ask whether a video is ready, with the same call.
+    static void callFor(std::string_view receiver, std::string_view method, std::string_view text = "");
     // Fire and forget, with bytes the host needs besides the text (the PNG a picture is saved
     // from); they are only read during the call.
     static void callWithData(std::string_view method, std::string_view text, std::span<const uint8_t> bytes);

@@ -89,6 +89,10 @@ void PeiceScript::InitPieceForContinue(rt::Vec2 home) {
     defaultPos = home;
     isInPlace = false;
     counted_ = false;
+    // The saved turn is the piece's quarter turn: the next tap turns on from there.
+    const int turns = static_cast<int>(statics().rotations.size());
+    const int quarters = static_cast<int>(std::lround(transform().eulerAngles().z / 90.0f));
+    myRotation = (quarters % turns + turns) % turns;
     const rt::Vec3 at = transform().position();
     if (isUnturned() && glm::distance(rt::Vec2(at.x, at.y), home) < snapDistance) {
         transform().setPosition({home, 0});
@@ -165,6 +169,7 @@ void PeiceScript::onPointerUp(const rt::PointerEvent&) {
 void PeiceScript::CheckIfInPlace() {
     const rt::Vec3 at = transform().position();
     if (!isUnturned() || glm::distance(rt::Vec2(at.x, at.y), defaultPos) >= snapDistance) return;
+    stopSequence("MoveInPlace");  // one snap a piece: a second check starts it over
     startSequence(MoveInPlace(), "MoveInPlace");
     setTouchable(false);
     isInPlace = true;
@@ -187,6 +192,7 @@ rt::Sequence PeiceScript::MoveInPlace() {
     Statics& s = statics(app());
     const rt::Vec3 home{defaultPos, 0};
     const rt::Vec3 one{1, 1, 1};
+    snapping_ = true;
     s.timer = 0;
     while (s.timer < s.animLenght) {
         const float dt = static_cast<float>(app().clock().deltaTime());
@@ -196,8 +202,13 @@ rt::Sequence PeiceScript::MoveInPlace() {
         transform().setLocalScale(rt::moveTowards(transform().localScale(), goal, snapScaleSpeed * dt));
         co_await s.oneFrame;
     }
-    transform().setPosition(home);
-    transform().setLocalScale(one);
+    endSnap();
+}
+
+void PeiceScript::endSnap() {
+    snapping_ = false;
+    transform().setPosition({defaultPos, 0});
+    transform().setLocalScale(rt::Vec3(1));
 }
 
 rt::Sequence PeiceScript::MoveInPlaceHint() {
@@ -209,6 +220,7 @@ rt::Sequence PeiceScript::MoveInPlaceHint() {
     at.z = s.lastZ;
     transform().setPosition(at);
     const rt::Vec3 target{defaultPos, s.lastZ};
+    hintFlying_ = true;
     const float speed = glm::distance(at, target);
     rt::Vec3 turn = transform().eulerAngles();
     const float turnSpeed = turn.z;
@@ -220,12 +232,25 @@ rt::Sequence PeiceScript::MoveInPlaceHint() {
         transform().setEulerAngles(turn);
         co_await s.oneFrame;
     }
+    landHint();
+}
+
+void PeiceScript::landHint() {
+    hintFlying_ = false;
     transform().setPosition({defaultPos, 0});
     transform().setLocalScale(rt::Vec3(1));
     // The turn and the flight both take a second; rounding may leave the turn a hair short.
     transform().setEulerAngles(rt::Vec3(0));
     myRotation = 0;
     CheckIfInPlace();
+}
+
+void PeiceScript::onEnable() {
+    // Hiding the piece (the border-only view) stopped its hint flight or its snap halfway. A
+    // flight's piece was marked in place already, so left mid-air it could never be counted: it
+    // lands now. A snap's piece would keep the size of its bounce.
+    if (hintFlying_) landHint();
+    else if (snapping_) endSnap();
 }
 
 void PeiceScript::PuzzleDoneEffect() {

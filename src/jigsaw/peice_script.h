@@ -71,7 +71,8 @@ public:
 
     // A new puzzle's piece, standing at its home: records it and scatters the piece.
     void InitPiece();
-    // A restored piece, standing at its saved place and turn; counts it in when it lies home.
+    // A restored piece, standing at its saved place and turn: takes its turn index from that turn
+    // (the nearest quarter) and counts itself in when it lies home.
     void InitPieceForContinue(rt::Vec2 home);
     // Marks the piece in place and flies it home.
     void UseHint();
@@ -80,6 +81,7 @@ public:
 
 protected:
     void awake() override;
+    void onEnable() override;
     void onDestroy() override;
     void onPointerDown(const rt::PointerEvent& event) override;
     void onDrag(const rt::PointerEvent& event) override;
@@ -88,6 +90,10 @@ protected:
 
 private:
     rt::Sequence MoveInPlace();
+    // The end of the snap: exactly home, at its own size.
+    void endSnap();
+    // The end of the hint flight: home, unturned, snapped in and counted.
+    void landHint();
     rt::Vec3 fingerPoint(const rt::PointerEvent& event) const;
     bool isUnturned() const;
     void setTouchable(bool on);
@@ -95,6 +101,8 @@ private:
     void PuzzleDone();
 
     bool counted_ = false;  // already counted among the pieces in place
+    bool hintFlying_ = false;  // a hint flight has begun and not landed
+    bool snapping_ = false;    // a snap has begun and not ended
 };
 
 }  // namespace jigsaw

@@ -51,6 +51,7 @@ struct AnswerCase {
     std::function<void(AnswerSettings&)> setup;
     const char* answer;  // object.method(text)
     double after;        // real seconds
+    const char* receiver = nullptr;  // the object the call is made for; none: the usual one
 };
 
 void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
@@ -62,7 +63,8 @@ TEST_P(AutoHostAnswer, AnswersOnceAfterItsDelay) {
     AnswerSettings settings;
     if (c.setup) c.setup(settings);
     AutoHost host(settings);
-    host.call(c.method, c.text);
+    if (c.receiver) host.callFor(c.receiver, c.method, c.text);
+    else host.call(c.method, c.text);
     const Answered a = runUntilAnswered(host, 30);
     EXPECT_THAT(a.answers, ElementsAre(c.answer));
     EXPECT_GE(a.after, c.after - 1e-9);
@@ -95,9 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "ToyInst(Clone).GivePremissionToCameraFromAS(true)", 0.3},
         AnswerCase{"CameraDenied", "RequestCameraPremission", "", [](AnswerSettings& s) { s.grantCamera = false; },
                    "ToyInst(Clone).GivePremissionToCameraFromAS(false)", 0.3},
-        AnswerCase{"StatusToBothFacades", "ImaLiVideoReward", "",
-                   [](AnswerSettings& s) { s.videoStatusReceivers = {"adsRewards"}; },
-                   "adsRewards.IzAS_statusRewardVideo()", 0.3}),
+        AnswerCase{"StatusToTheOneThatAsked", "ImaLiVideoReward", "", {}, "adsRewards.IzAS_statusRewardVideo()", 0.3,
+                   "adsRewards"},
+        // Calls the phone answers by fixed names go on as plain calls, whoever made them.
+        AnswerCase{"PlacementForAnyone", "ShowRewardVide0", "hintsJigsaw", {},
+                   "adsRewards.IzAS_OdgledaoVideo(hintsJigsaw)", 5, "adsRewards"},
+        AnswerCase{"StartupAdForAnyone", "prikaziContinue", "", {}, "LoadScene.nastaviContinueIzAS()", 0.5,
+                   "adsRewards"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoHostTest, WithoutFillAVideoIsNeverReported) {
@@ -161,6 +167,21 @@ TEST(AutoHostTest, ARepeatedRequestWhileOneRunsIsAnsweredOnce) {
     EXPECT_EQ(out.size(), 2u);
 }
 
+TEST(AutoHostTest, EachReceiverThatAskedIsAnsweredOnce) {
+    AutoHost host;
+    std::vector<rt::HostCallback> out;
+    host.call("ImaLiVideoReward", "");
+    host.callFor("adsRewards", "ImaLiVideoReward", "");
+    host.update(0.1, out);
+    host.call("ImaLiVideoReward", "");  // asked again while the first question runs
+    host.callFor("adsRewards", "ImaLiVideoReward", "");
+    host.update(1, out);
+    std::vector<std::string> shown;
+    for (const auto& cb : out) shown.push_back(show(cb));
+    EXPECT_THAT(shown, ElementsAre("AdManager.IzAS_statusRewardVideo()", "adsRewards.IzAS_statusRewardVideo()"));
+    EXPECT_EQ(host.count("ImaLiVideoReward"), 4);
+}
+
 TEST(AutoHostTest, AnswersComeInTheOrderTheyAreDue) {
     AutoHost host;
     std::vector<rt::HostCallback> out;
@@ -179,12 +200,13 @@ TEST(HostAnswersTest, FinishingEndsAPendingAnswerAtTheNextUpdate) {
     EXPECT_FALSE(answers.finish(AnswerKind::RewardedVideo, false));
     answers.take("ShowRewardVide0", "hintsJigsaw");
     answers.take("ImaLiVideoReward", "");
+    answers.take("ImaLiVideoReward", "", "adsRewards");
     answers.take("RequestCameraPremission", "");
     ASSERT_NE(answers.pendingOf(AnswerKind::RewardedVideo), nullptr);
     EXPECT_DOUBLE_EQ(answers.pendingOf(AnswerKind::RewardedVideo)->dueAt, 5);
 
     EXPECT_TRUE(answers.finish(AnswerKind::RewardedVideo, false));  // the player closed it
-    EXPECT_TRUE(answers.finish(AnswerKind::VideoStatus, false));    // dropped unanswered
+    EXPECT_TRUE(answers.finish(AnswerKind::VideoStatus, false));    // both dropped unanswered
     EXPECT_TRUE(answers.finish(AnswerKind::CameraPrompt, false));   // denied
     answers.update(0, out);
     std::vector<std::string> shown;

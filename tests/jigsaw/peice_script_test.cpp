@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "jigsaw/saved_layout.h"
 #include "jigsaw_test_fixture.h"
 #include "runtime/core/scene.h"
 
@@ -197,6 +198,77 @@ TEST(PeiceScript, AHintedTurnedPieceUnwindsAndCountsOnce) {
     EXPECT_NEAR(std::abs(piece->transform().rotation().w), 1, 1e-6f);
 }
 
+// The border done first, the hint flies an inner piece; the border-only view hides it halfway.
+TEST(PeiceScript, AHintFlightCutByTheBorderOnlyViewLandsAndCountsOnce) {
+    JigsawFixture f(board(4));
+    for (auto* piece : f.pieces()) {
+        if (!piece->gameObject().compareTag("Edge")) continue;
+        piece->transform().setPosition({piece->defaultPos, -1});
+        piece->CheckIfInPlace();
+    }
+    f.harness.advance(0.3);
+    ASSERT_EQ(f.board().piecesInPlace, 12);
+    ASSERT_TRUE(f.harness.tapObject("HintButton"));
+    jigsaw::PeiceScript* flying = nullptr;
+    for (auto* piece : f.pieces())
+        if (piece->isInPlace && !piece->gameObject().compareTag("Edge")) flying = piece;
+    ASSERT_TRUE(flying);
+    f.harness.advance(0.3);
+    ASSERT_TRUE(f.harness.tapObject("UseEdgesButton"));
+    EXPECT_FALSE(flying->gameObject().activeSelf());
+    f.harness.advance(1.5);
+    ASSERT_TRUE(f.harness.tapObject("UseEdgesButton"));
+    f.harness.advance(0.5);
+    EXPECT_TRUE(flying->gameObject().activeSelf());
+    EXPECT_EQ(flying->transform().position(), f.home(*flying));
+    EXPECT_EQ(flying->transform().localScale(), rt::Vec3(1));
+    EXPECT_NEAR(std::abs(flying->transform().rotation().w), 1, 1e-6f);
+    EXPECT_EQ(f.board().piecesInPlace, 13) << "counted, once";
+
+    // The puzzle can still be finished.
+    while (auto* piece = f.loosePiece()) {
+        f.dragTo(*piece, piece->defaultPos);
+        f.harness.advance(0.3);
+    }
+    EXPECT_EQ(f.board().piecesInPlace, 16);
+    f.harness.advance(2);
+    EXPECT_TRUE(f.shown("PuzzleDoneMenu"));
+}
+
+TEST(PeiceScript, ASnapCutByTheBorderOnlyViewEndsAtHomeAtItsSize) {
+    JigsawFixture f(board(4));
+    jigsaw::PeiceScript* inner = nullptr;
+    for (auto* piece : f.pieces())
+        if (!piece->gameObject().compareTag("Edge") && f.grabPoint(*piece)) inner = piece;
+    ASSERT_TRUE(inner);
+    f.dragTo(*inner, inner->defaultPos + rt::Vec2(0.1f, 0));
+    ASSERT_TRUE(f.harness.tapObject("UseEdgesButton"));  // mid-bounce
+    ASSERT_FALSE(inner->gameObject().activeSelf());
+    ASSERT_TRUE(f.harness.tapObject("UseEdgesButton"));
+    EXPECT_EQ(inner->transform().position(), f.home(*inner));
+    EXPECT_EQ(inner->transform().localScale(), rt::Vec3(1));
+    EXPECT_EQ(f.board().piecesInPlace, 1);
+}
+
+TEST(PeiceScript, ARestoredTurnedPieceTurnsOnFromItsSavedTurn) {
+    for (float saved : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        std::string layout;
+        jigsaw::appendRecord(layout, "RUIR", {-2.3f, 0.5f, 1}, saved);
+        for (int i = 1; i < 9; ++i) jigsaw::appendRecord(layout, "RRRR", {2.3f, -1.5f + 0.3f * i, 1}, 0);
+        Options o = board(3, true);
+        o.stored = [&](rt::PrefsStore& prefs) {
+            prefs.setString("lastDificult0", layout);
+            prefs.setInt("useRotation0", 0);
+        };
+        JigsawFixture f(o);
+        auto* piece = f.pieces()[0];
+        EXPECT_EQ(piece->myRotation, static_cast<int>(saved) / 90) << saved;
+        f.tap(*piece);
+        const float turned = std::fmod(piece->transform().eulerAngles().z + 360.0f, 360.0f);
+        EXPECT_NEAR(turned, std::fmod(saved + 90, 360.0f), 0.01f) << "the first tap turns it on, from " << saved;
+    }
+}
+
 TEST(PeiceScript, LeavingSavesTheBoardAndComingBackRestoresIt) {
     std::string saved;
     std::vector<std::string> names;
@@ -218,7 +290,7 @@ TEST(PeiceScript, LeavingSavesTheBoardAndComingBackRestoresIt) {
         EXPECT_EQ(f.app.prefs().getString("savedData0"), "1/9");
     }
     ASSERT_FALSE(saved.empty());
-    Options o = board(4);
+    Options o = board(3);
     o.stored = [&](rt::PrefsStore& prefs) {
         prefs.setString("lastDificult0", saved);
         prefs.setInt("useRotation0", 1);

@@ -137,9 +137,11 @@ TEST(PieceGenerator, RestoresASavedBoard) {
     jigsaw::appendRecord(layout, "RUIR", {-1, -1, 0}, 0);
     jigsaw::appendRecord(layout, "IURU", {2.5f, 0.3f, -1.2f}, 90);
     for (int i = 2; i < 9; ++i) jigsaw::appendRecord(layout, "RRRR", {-1.04f, 0.5f, -1}, 0);
-    Options o = sized(5);  // the saved board decides
+    Options o = sized(3);
     o.stored = [&](rt::PrefsStore& prefs) { prefs.setString("lastDificult0", layout); };
     JigsawFixture f(o);
+    // The saved board decides its size, whatever the caller asks for.
+    f.app.scene().findObjectOfType<jigsaw::PieceGenerator>()->GeneratePuzzle(5, jigsaw::PieceGenerator::statics(f.app).tex, true);
     ASSERT_EQ(f.pieces().size(), 9u);
     EXPECT_EQ(f.board().totalPieces, 9);
     EXPECT_EQ(f.board().piecesInPlace, 1);

@@ -5,8 +5,10 @@
 #include "jigsaw/assets_holder.h"
 #include "jigsaw/main_menu_control.h"
 #include "jigsaw/piece_generator.h"
+#include "jigsaw/saved_layout.h"
 #include "jigsaw/splash_piece_script.h"
 #include "runtime/core/app.h"
+#include "runtime/core/log.h"
 #include "runtime/core/scene.h"
 
 namespace content {
@@ -22,6 +24,21 @@ void PuzzleQuickStart::start() {
     showSplash();
 }
 
+bool PuzzleQuickStart::continues(const JigsawLaunch& launch) {
+    rt::PrefsStore& prefs = app().prefs();
+    const std::string key = jigsaw::jigsaw_keys::lastDificult + std::to_string(launch.picture);
+    if (!prefs.hasKey(key)) return false;
+    std::string why;
+    const auto layout = jigsaw::parseLayout(prefs.getString(key), why);
+    // One that does not read is the generator's to drop, with its warning.
+    if (!layout || layout->boardSize == launch.size) return true;
+    // The picture keeps one saved board: this one replaces it only once it is saved itself.
+    rt::logInfo("picture ", launch.picture, " has a saved ", layout->boardSize, "x", layout->boardSize,
+                " puzzle; a new ", launch.size, "x", launch.size, " one starts (--jigsaw-size ", layout->boardSize,
+                " continues the saved one)");
+    return false;
+}
+
 void PuzzleQuickStart::Begin() {
     if (!generator) return;
     const JigsawLaunch& launch = jigsawLaunch(app());
@@ -31,7 +48,7 @@ void PuzzleQuickStart::Begin() {
     rt::SpriteRef picture = assets ? assets->image(launch.picture) : nullptr;
     rt::PrefsStore& prefs = app().prefs();
     const std::string rotationKey = jigsaw::menu_keys::useRotation + std::to_string(launch.picture);
-    const bool saved = prefs.hasKey(jigsaw::jigsaw_keys::lastDificult + std::to_string(launch.picture));
+    const bool saved = continues(launch);
     if (saved) {
         menu.useRot = prefs.getInt(rotationKey) == 0;
     } else {

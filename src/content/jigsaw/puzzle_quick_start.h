@@ -1,6 +1,6 @@
 #pragma once
 // How the jigsaw scene begins: straight into a puzzle of the picture and size chosen on the
-// command line (JigsawLaunch), continuing the picture's saved board when there is one. The
+// command line (JigsawLaunch), continuing the picture's saved board when it is of that size. The
 // first puzzle of a visit opens with the picture whole, which then bursts into flying pieces.
 #include "runtime/core/component.h"
 #include "runtime/render/material.h"
@@ -43,6 +43,8 @@ protected:
     void start() override;
 
 private:
+    // Whether the picture's saved board is the one to open: only one of the size asked for.
+    bool continues(const JigsawLaunch& launch);
     void showSplash();
     void StartSplashFlight();
 };

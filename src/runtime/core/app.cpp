@@ -57,6 +57,11 @@ void App::callHost(std::string_view method, std::string_view text) {
     if (hostPresent()) host_->call(method, text);
 }
 
+void App::callHostFor(std::string_view receiver, std::string_view method, std::string_view text) {
+    for (auto& listener : listeners_.hostCall) listener(method, text);
+    if (hostPresent()) host_->callFor(receiver, method, text);
+}
+
 void App::callHostWithData(std::string_view method, std::string_view text, std::span<const uint8_t> bytes) {
     for (auto& listener : listeners_.hostCall) listener(method, text);
     if (hostPresent()) host_->callWithData(method, text, bytes);

@@ -103,6 +103,8 @@ public:
     bool hostPresent() const;
     // Fire and forget; does nothing without a host (but is still heard by the listeners).
     void callHost(std::string_view method, std::string_view text = "");
+    // The same on behalf of the object named `receiver`, which is to hear the answer.
+    void callHostFor(std::string_view receiver, std::string_view method, std::string_view text = "");
     // The same with bytes for the host (borrowed for the call); the listeners hear method and text.
     void callHostWithData(std::string_view method, std::string_view text, std::span<const uint8_t> bytes);
     bool askHost(std::string_view method);

@@ -22,6 +22,12 @@ public:
     // False for "no host" (a desktop build without the phone, "in the editor").
     virtual bool present() const = 0;
     virtual void call(std::string_view method, std::string_view text) = 0;
+    // The same call made on behalf of the object named `receiver`, the one to hear the answer
+    // (two objects may ask the same question). Hosts that answer by fixed names hear a plain call.
+    virtual void callFor(std::string_view receiver, std::string_view method, std::string_view text) {
+        (void)receiver;
+        call(method, text);
+    }
     // A call that carries bytes besides its text (the PNG of "createDirectoryAndSaveFile"). The
     // bytes are only borrowed for the call. Hosts that have no use for them hear a plain call.
     virtual void callWithData(std::string_view method, std::string_view text, std::span<const uint8_t> bytes) {

@@ -47,7 +47,8 @@ std::optional<RaycastHit> raycast(Scene& scene, const Ray& ray, float maxDistanc
         if (!box->isActiveAndEnabled()) continue;
         if (!(layerMask & (1u << (box->gameObject().layer() & 31)))) continue;
         const auto distance = hitBox(*box, ray, maxDistance);
-        if (!distance || (best && *distance >= best->distance)) continue;
+        // Ties go to the later box (the registry keeps creation order), as depth ties do in drawing.
+        if (!distance || (best && *distance > best->distance)) continue;
         best = RaycastHit{box, ray.at(*distance), *distance};
     }
     return best;

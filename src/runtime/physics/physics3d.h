@@ -30,7 +30,9 @@ struct RaycastHit {
 };
 
 // The nearest active, enabled collider the ray hits within `maxDistance`, on the layers of
-// `layerMask`. Triggers are hit too.
+// `layerMask`. Triggers are hit too. Of colliders equally near (faces at one depth) the one
+// added last wins: the renderer, too, draws the later of two meshes that share a material and a
+// depth over the earlier one, so a press takes what is seen on top.
 std::optional<RaycastHit> raycast(Scene& scene, const Ray& ray, float maxDistance = 1e6f,
                                   uint32_t layerMask = 0xffffffffu);
 

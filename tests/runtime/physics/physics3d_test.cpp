@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "runtime/core/app.h"
 #include "runtime/core/runtime_test_helpers.h"
@@ -93,6 +94,36 @@ TEST(Physics3DTest, RayHitsTheNearestBox) {
     ASSERT_TRUE(next);
     EXPECT_EQ(next->collider, &far);
     EXPECT_NEAR(next->distance, 14.5f, 1e-4f);
+}
+
+// Boxes at one depth are hit at the same distance give or take rounding, each measured through
+// its own frame; the one added last wins, as the renderer draws it over the others.
+TEST(Physics3DTest, OfBoxesEquallyNearTheOneAddedLastIsHit) {
+    struct Box {
+        Vec3 at;
+        float turn;  // degrees about z
+    };
+    struct Case {
+        const char* name;
+        std::vector<Box> boxes;  // in the order added
+        size_t hit;              // index of the one hit
+    };
+    const Ray ray{{0.05f, 0.1f, -100}, {0, 0, 1}};
+    const Case cases[] = {
+        {"two plain", {{{0, 0, -1}, 0}, {{0.3f, 0.2f, -1}, 0}}, 1},
+        {"turned and moved", {{{0.2f, -0.1f, -1}, 90}, {{-0.3f, 0.1f, -1}, 270}, {{0.1f, 0.3f, -1}, 33}}, 2},
+        {"far from the origin", {{{0, 0, 350.7f}, 180}, {{0.4f, 0, 350.7f}, 90}}, 1},
+        {"nearer by a thousandth, added first", {{{0, 0, -1.001f}, 0}, {{0.2f, 0, -1}, 90}}, 0},
+        {"nearer by a thousandth, added last", {{{0.2f, 0, -1}, 90}, {{0, 0, -1.001f}, 0}}, 1},
+    };
+    for (const Case& c : cases) {
+        App app{rt::headlessOptions()};
+        std::vector<BoxCollider*> made;
+        for (const Box& b : c.boxes) made.push_back(&makeBox(app, "Box", b.at, {1, 1, 1}, {0, 0, b.turn}, {1, 1, 0.1f}));
+        const auto hit = raycast(app.scene(), ray);
+        ASSERT_TRUE(hit) << c.name;
+        EXPECT_EQ(hit->collider, made[c.hit]) << c.name;
+    }
 }
 
 TEST(Physics3DTest, RaySkipsInactiveMaskedAndFarColliders) {

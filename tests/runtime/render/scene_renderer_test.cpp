@@ -11,6 +11,7 @@
 #include "runtime/core/app.h"
 #include "runtime/render/camera.h"
 #include "runtime/render/mesh_renderer.h"
+#include "runtime/physics/physics3d.h"
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/render/text_mesh.h"
 
@@ -197,6 +198,30 @@ TEST_F(SceneRendererTest, ThroughAPerspectiveCameraTheNearerCubeIsInFrontWhateve
         // Beside the small cube only the big one is seen.
         EXPECT_EQ(at(image, eye.worldToScreenPoint({2.3f, 0, 3.5f})), blue);
         EXPECT_EQ(at(image, eye.worldToScreenPoint({8, 0, 0})), black);
+    }
+}
+
+// Flat tiles at one depth (jigsaw pieces on a table): a press takes the tile that shows on top.
+TEST_F(SceneRendererTest, APressTakesTheBoxDrawnOnTopAtOneDepth) {
+    for (const bool redFirst : {true, false}) {
+        SCOPED_TRACE(redFirst ? "red made first" : "blue made first");
+        freshApp();
+        Camera& eye = camera();
+        eye.gameObject().setTag("MainCamera");
+        auto tile = [&](Vec3 at, Color color) {
+            MeshRenderer& r = cube(at, 2, color);
+            r.gameObject().transform().setLocalScale({2, 2, 0.1f});
+            r.gameObject().addComponent<BoxCollider>();
+            return &r.gameObject();
+        };
+        GameObject* first = tile(redFirst ? Vec3(-0.5f, 0, 0) : Vec3(0.5f, 0, 0), redFirst ? redColor : blueColor);
+        GameObject* second = tile(redFirst ? Vec3(0.5f, 0, 0) : Vec3(-0.5f, 0, 0), redFirst ? blueColor : redColor);
+        const Image image = drawFrame();
+        const Vec3 overlap = eye.worldToScreenPoint({0, 0, 0});
+        const Rgba8 shown = at(image, overlap);
+        ASSERT_TRUE(shown == red || shown == blue) << shown;
+        GameObject* picked = app->pointerEvents().pick(scene(), {overlap.x, overlap.y});
+        EXPECT_EQ(picked, shown == (redFirst ? red : blue) ? first : second);
     }
 }
 
