@@ -447,8 +447,13 @@ GameObject& buildSlideMenu(Scene& scene, const SpriteAtlas& atlas, const View& v
     menu.LeftObjGui = lowerLeft.id();
     menu.RightObjGui = upperRight.id();
 
+    // The title sits between the corner icons: on narrow screens it shrinks to the room they leave.
     const float titleY = v.halfHeight - 1.05f;
-    auto& title = sprite(scene, atlas, "Quorvo", "title", t, {0, titleY, 0}, order::title, 0.7f);
+    const float titleRoom = v.halfWidth - 0.95f - 2.5f * iconSize - 2 * 0.2f - 0.2f;  // centre to the icons
+    const SpriteRef titlePicture = atlas.get("title");
+    const float titleWidth = titlePicture ? titlePicture->worldSize().x : 0;
+    const float titleScale = titleWidth > 0 ? std::min(0.7f, 2 * titleRoom / titleWidth) : 0.7f;
+    auto& title = sprite(scene, atlas, "Quorvo", "title", t, {0, titleY, 0}, order::title, titleScale);
     title.addComponent<Animator>().setController(titleController(titleY));
     menu.quorvo = title.id();
 
