@@ -452,7 +452,7 @@ GameObject& buildSlideMenu(Scene& scene, const SpriteAtlas& atlas, const View& v
     const float titleRoom = v.halfWidth - 0.95f - 2.5f * iconSize - 2 * 0.2f - 0.2f;  // centre to the icons
     const SpriteRef titlePicture = atlas.get("title");
     const float titleWidth = titlePicture ? titlePicture->worldSize().x : 0;
-    const float titleScale = titleWidth > 0 ? std::min(0.7f, 2 * titleRoom / titleWidth) : 0.7f;
+    const float titleScale = titleWidth > 0 ? std::clamp(2 * titleRoom / titleWidth, 0.2f, 0.7f) : 0.7f;
     auto& title = sprite(scene, atlas, "Quorvo", "title", t, {0, titleY, 0}, order::title, titleScale);
     title.addComponent<Animator>().setController(titleController(titleY));
     menu.quorvo = title.id();
