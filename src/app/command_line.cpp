@@ -29,7 +29,7 @@ const char* usageText() {
            "  --no-fill             the auto and desktop hosts have no rewarded videos to offer\n"
            "  --data-dir DIR        where the saved settings live (default: $XDG_DATA_HOME/blaster-arcade)\n"
            "  --seed N              seed of the random numbers\n"
-           "  --size WxH            screen size in pixels\n"
+           "  --size WxH            the phone's screen in pixels, either way round (turned as the scene wants)\n"
            "  --fps N               frames a second in a window (default: the display's, or 60 without vsync)\n"
            "  --screenshot FILE     save a PNG of the screen at --at SECONDS of game time, then quit\n"
            "  --at SECONDS          when --screenshot is taken (default 1)\n"

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <algorithm>
+
 #include "content/content.h"
 #include "content/jigsaw/puzzle_quick_start.h"
 #include "host/auto_host.h"
@@ -25,8 +27,11 @@ MadeApp makeApp(const CommandLine& cl, bool headless) {
 
     rt::AppOptions options = rt::headlessOptions();
     options.headless = headless;
-    options.screenWidth = cl.width > 0 ? cl.width : landscapeWidth;
-    options.screenHeight = cl.height > 0 ? cl.height : landscapeHeight;
+    // --size is the phone's screen, either way round; the game starts landscape, as the scenes it
+    // starts in are, so a window of that size opens turned the way the first picture wants it.
+    const bool sized = cl.width > 0 && cl.height > 0;
+    options.screenWidth = sized ? std::max(cl.width, cl.height) : landscapeWidth;
+    options.screenHeight = sized ? std::min(cl.width, cl.height) : landscapeHeight;
     options.seed = cl.seed;
     options.audio = rt::createAudioDevice(headless);
     options.prefs = rt::openPrefsStore(dataFolder);

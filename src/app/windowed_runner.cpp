@@ -70,8 +70,9 @@ int runWindowed(const CommandLine& cl) {
     rt::WindowDesc desc;
     desc.orientation = app.screen().orientation();
     if (cl.width > 0) {
-        desc.width = cl.width;
-        desc.height = cl.height;
+        // The screen as the App took it from --size: already turned to the orientation.
+        desc.width = app.screen().width();
+        desc.height = app.screen().height();
     }
     auto window = rt::openGameWindow(desc);
     if (!window) {

@@ -128,6 +128,13 @@ void DesktopHost::savePicture(std::string_view name, std::span<const uint8_t> pn
 
 bool DesktopHost::ask(std::string_view method) { return answers_.ask(method); }
 
+rt::ScreenInsets DesktopHost::coveredInsets(int screenWidth, int screenHeight) const {
+    if (!banner_ || screenWidth <= 0 || screenHeight <= 0) return {};
+    rt::ScreenInsets covered;
+    covered.bottom = bannerRect({static_cast<float>(screenWidth), static_cast<float>(screenHeight)}).height;
+    return covered;
+}
+
 void DesktopHost::update(double realSeconds, std::vector<rt::HostCallback>& out) {
     answers_.update(realSeconds, out);
     if (!options_.attended) {

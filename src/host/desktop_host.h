@@ -2,7 +2,8 @@
 // The simulated phone a desktop player sees: a host drawn over the game that takes the game's
 // host calls as a phone would and shows them.
 //
-//   ShowBanner / HideBanner       a banner strip along the picture's bottom edge
+//   ShowBanner / HideBanner       a banner strip along the picture's bottom edge; the screen's
+//                                 bottom inset while it shows (coveredInsets)
 //   Eclipse_Reklame,              a full-screen advert; its close button comes after
 //   reklama_Home_NoAdmob          desktop_timings::closeAfter (a countdown until then)
 //   prikaziContinue               the start-up advert; closing it answers nastaviContinueIzAS
@@ -79,6 +80,8 @@ public:
     void callWithData(std::string_view method, std::string_view text, std::span<const uint8_t> bytes) override;
     bool ask(std::string_view method) override;
     void update(double realSeconds, std::vector<rt::HostCallback>& out) override;
+    // The banner's strip while it shows, so the game's UI keeps out from under it.
+    rt::ScreenInsets coveredInsets(int screenWidth, int screenHeight) const override;
 
     // --- Overlay
     bool pointerDown(int pointer, rt::Vec2 gamePixels) override;

@@ -108,7 +108,10 @@ DialogLayout layoutDialog(rt::Vec2 picture) {
     return l;
 }
 
-rt::Rect bannerRect(rt::Vec2 picture) { return {0, 0, picture.x, std::round(picture.y * 0.08f)}; }
+rt::Rect bannerRect(rt::Vec2 picture) {
+    // A phone's banner is as tall held either way: the short side measures it.
+    return {0, 0, picture.x, std::round(std::max(0.0f, std::min(picture.x, picture.y)) * 0.08f)};
+}
 
 rt::Rect buttonHitRect(CardKind kind, OverlayButton button, rt::Vec2 picture) {
     if (isAdCard(kind)) {

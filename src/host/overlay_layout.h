@@ -54,7 +54,7 @@ struct DialogLayout {
 // Landscape pictures put the advert's icon beside its text, portrait ones above it.
 AdCardLayout layoutAdCard(rt::Vec2 picture, bool rewarded);
 DialogLayout layoutDialog(rt::Vec2 picture);
-// The banner strip along the bottom edge, 8% of the picture's height.
+// The banner strip along the bottom edge, 8% of the picture's short side high.
 rt::Rect bannerRect(rt::Vec2 picture);
 // Where `button` of a card of `kind` reaches, or a zero-sized rect when the card has none.
 rt::Rect buttonHitRect(CardKind kind, OverlayButton button, rt::Vec2 picture);

@@ -379,19 +379,32 @@ TEST_F(DesktopHostTest, VibratingJoltsThePictureBrieflyAndRumbles) {
     }
 }
 
-TEST_F(DesktopHostTest, TheBannerTakesTapsOnItselfOnly) {
+TEST_F(DesktopHostTest, TheBannerTakesTapsOnItselfOnlyAndCoversTheBottomEdgeWhileItShows) {
     DesktopHost& h = make();
-    h.setPictureSize({720, 1280});  // portrait: the strip is 8% of the height
+    h.setPictureSize({720, 1280});  // portrait: the strip is 8% of the short side, 58 pixels
     EXPECT_FALSE(tap({360, 40}));
+    EXPECT_EQ(h.coveredInsets(720, 1280), rt::ScreenInsets{});
     h.call("ShowBanner", "");
     EXPECT_TRUE(h.bannerShown());
     EXPECT_TRUE(tap({360, 40}));
-    EXPECT_TRUE(tap({700, 101}));
-    EXPECT_FALSE(tap({360, 104}));
+    EXPECT_TRUE(tap({700, 57}));
+    EXPECT_FALSE(tap({360, 60}));
     EXPECT_FALSE(tap(middle));
     EXPECT_THAT(system.urls, IsEmpty());
+    // The covered strip is the drawn one, at whatever size the screen has.
+    const struct {
+        int width, height;
+        float bottom;
+    } screens[] = {{720, 1280, 58}, {1280, 720, 58}, {2340, 1080, 86}, {1024, 768, 61}, {0, 0, 0}};
+    for (const auto& s : screens) {
+        const rt::ScreenInsets covered = h.coveredInsets(s.width, s.height);
+        EXPECT_FLOAT_EQ(covered.bottom, s.bottom) << s.width << "x" << s.height;
+        EXPECT_FLOAT_EQ(covered.bottom, bannerRect({float(s.width), float(s.height)}).height);
+        EXPECT_EQ(covered.left + covered.right + covered.top, 0);
+    }
     h.call("HideBanner", "");
     EXPECT_FALSE(tap({360, 40}));
+    EXPECT_EQ(h.coveredInsets(720, 1280), rt::ScreenInsets{});
 }
 
 TEST_F(DesktopHostTest, StoreLinksOpenTheirPages) {

@@ -15,13 +15,23 @@ struct LetterboxCase {
     Rect expected;
 };
 
-TEST(WindowLetterbox, KeepsTheGameAspectWithCentredBars) {
+// The picture fills every drawable shaped like a phone, 4:3 to 21:9 either way round; beyond that
+// it keeps the nearest of those shapes, centred between bars.
+TEST(WindowLetterbox, FillsPhoneShapesAndBarsOnlyBeyondThem) {
     const LetterboxCase cases[] = {
-        {"exact landscape", 1280, 720, Orientation::Landscape, {0, 0, 1280, 720}},
-        {"wide screen: bars left and right", 2560, 1080, Orientation::Landscape, {320, 0, 1920, 1080}},
-        {"4:3 screen: bars top and bottom", 1024, 768, Orientation::Landscape, {0, 96, 1024, 576}},
-        {"portrait on a landscape screen", 1920, 1080, Orientation::Portrait, {656, 0, 608, 1080}},
-        {"exact portrait", 720, 1280, Orientation::Portrait, {0, 0, 720, 1280}},
+        {"16:9", 1280, 720, Orientation::Landscape, {0, 0, 1280, 720}},
+        {"19.5:9 phone", 2340, 1080, Orientation::Landscape, {0, 0, 2340, 1080}},
+        {"19.5:9 small phone", 1560, 720, Orientation::Landscape, {0, 0, 1560, 720}},
+        {"4:3 tablet", 1024, 768, Orientation::Landscape, {0, 0, 1024, 768}},
+        {"16:10 laptop", 2560, 1600, Orientation::Landscape, {0, 0, 2560, 1600}},
+        {"21:9 exactly", 2520, 1080, Orientation::Landscape, {0, 0, 2520, 1080}},
+        {"wider than 21:9: bars left and right", 3840, 1080, Orientation::Landscape, {660, 0, 2520, 1080}},
+        {"narrower than 4:3: bars top and bottom", 1000, 1000, Orientation::Landscape, {0, 125, 1000, 750}},
+        {"landscape on a portrait screen: 4:3 at most", 720, 1560, Orientation::Landscape, {0, 510, 720, 540}},
+        {"9:19.5 phone", 1080, 2340, Orientation::Portrait, {0, 0, 1080, 2340}},
+        {"3:4 tablet", 768, 1024, Orientation::Portrait, {0, 0, 768, 1024}},
+        {"portrait taller than 9:21: bars top and bottom", 1080, 3000, Orientation::Portrait, {0, 240, 1080, 2520}},
+        {"portrait on a landscape screen: 3:4 at most", 1920, 1080, Orientation::Portrait, {555, 0, 810, 1080}},
         {"no drawable yet", 0, 0, Orientation::Landscape, {0, 0, 0, 0}},
     };
     for (const LetterboxCase& c : cases) {
@@ -78,17 +88,23 @@ private:
 
 TEST(WindowPointMapping, MapsWindowPointsIntoTheLetterboxedPicture) {
     FakeWindow window;
-    window.width = 2560;  // a 1280-point-wide high-DPI window, picture barred top and bottom
-    window.height = 1600;
+    window.width = 2400;  // a 1200-point-wide high-DPI window, too square: barred top and bottom
+    window.height = 2000;
     window.scale = 2;
-    // Picture: 2560 x 1440 drawable pixels from y = 80; in points, 720 tall from y = 40 (top).
-    const Vec2 topLeft = window.windowPointToViewport({0, 40});
+    // Picture: 2400 x 1800 drawable pixels (4:3) from y = 100; in points, 900 tall from y = 50.
+    const Vec2 topLeft = window.windowPointToViewport({0, 50});
     EXPECT_NEAR(topLeft.x, 0.0f, 1e-5f);
     EXPECT_NEAR(topLeft.y, 1.0f, 1e-5f);
-    const Vec2 centre = window.windowPointToViewport({640, 400});
+    const Vec2 centre = window.windowPointToViewport({600, 500});
     EXPECT_NEAR(centre.x, 0.5f, 1e-5f);
     EXPECT_NEAR(centre.y, 0.5f, 1e-5f);
-    EXPECT_GT(window.windowPointToViewport({640, 10}).y, 1.0f);  // on the top bar
+    EXPECT_GT(window.windowPointToViewport({600, 10}).y, 1.0f);  // on the top bar
+
+    window.width = 2340;  // a phone's shape: the picture is the whole window
+    window.height = 1080;
+    const Vec2 corner = window.windowPointToViewport({1170, 540});
+    EXPECT_NEAR(corner.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(corner.y, 0.0f, 1e-5f);
 }
 
 TEST(SdlWindowOffscreen, TurnsBetweenOrientationsAndKeepsDrawing) {
@@ -102,13 +118,13 @@ TEST(SdlWindowOffscreen, TurnsBetweenOrientationsAndKeepsDrawing) {
     EXPECT_EQ(window->drawableHeight(), 90);
     EXPECT_FLOAT_EQ(window->pixelScale(), 1.0f);
 
-    // The pbuffer keeps its size; the portrait picture is letterboxed inside it.
+    // The pbuffer keeps its size; the portrait picture, 3:4 at its widest, is barred inside it.
     window->setOrientation(Orientation::Portrait);
     EXPECT_EQ(window->orientation(), Orientation::Portrait);
     EXPECT_EQ(window->drawableWidth(), 160);
     const Rect viewport = window->gameViewport();
-    EXPECT_FLOAT_EQ(viewport.x, 54);
-    EXPECT_FLOAT_EQ(viewport.width, 51);
+    EXPECT_FLOAT_EQ(viewport.x, 46);
+    EXPECT_FLOAT_EQ(viewport.width, 68);
     EXPECT_FLOAT_EQ(viewport.height, 90);
 
     std::unique_ptr<GlRenderDevice> device = GlRenderDevice::create(&SdlWindow::glProcAddress, [&] { window->present(); });

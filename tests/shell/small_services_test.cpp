@@ -93,6 +93,30 @@ TEST(CameraSizers, FitTheHalfHeightToTheScreen) {
     EXPECT_FLOAT_EQ(camera.orthographicSize, 7.2f);
 }
 
+// On every phone shape the scaling camera keeps the artwork's width across the screen and the
+// pixel camera one world unit to pixelsToUnits pixels of height; the other axis takes the rest.
+TEST(CameraSizers, KeepTheirAxisOnEveryPhoneShape) {
+    const struct {
+        int width, height;
+    } screens[] = {{2340, 1080}, {1560, 720}, {1024, 768}, {1280, 720}, {720, 1560}, {1080, 2340}, {768, 1024}};
+    ServiceFixture f;
+    auto& scaling = f.app.scene().createObject("ScalingCamera");
+    auto& byWidth = scaling.addComponent<rt::Camera>();
+    scaling.addComponent<shell::ScaleWidthCamera>();
+    auto& pixels = f.app.scene().createObject("PixelCamera");
+    auto& byPixels = pixels.addComponent<rt::Camera>();
+    pixels.addComponent<shell::PixelDensityCamera>();
+    for (const auto& s : screens) {
+        f.app.screen().setSize(s.width, s.height);
+        f.harness.frames(1);
+        // 640 artwork pixels at 100 a unit: 6.4 units across, to within the rounding of h to a pixel.
+        const float across = byWidth.orthographicSize * 2 * byWidth.aspect();
+        const float halfPixel = 0.5f / 100 * byWidth.aspect();
+        EXPECT_NEAR(across, 6.4f, halfPixel + 1e-4f) << s.width << "x" << s.height;
+        EXPECT_FLOAT_EQ(byPixels.orthographicSize * 2 * 100, static_cast<float>(s.height)) << s.width << "x" << s.height;
+    }
+}
+
 TEST(AndroidOps, RelaysOneVibrationPerRaisedFlag) {
     ServiceFixture f;
     auto recording = std::make_unique<host::RecordingHost>(f.app.clock());

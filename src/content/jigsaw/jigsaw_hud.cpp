@@ -138,9 +138,11 @@ ObjectId buildJigsawHud(Scene& scene, jigsaw::MainMenuControl& control, GameObje
     UiKit ui{scene, main_scene_art::artAtlas(scene), control.gameObject(), clickSound};
     const SpriteAtlas& art = jigsaw_art::atlas(scene);
 
+    // The wood runs round the screen's edges at every aspect. The generator narrows the frame
+    // object on near-4:3 screens, as a frame of a fixed size would need; this one has no rect of
+    // its own (it takes its canvas' whole rect), so its scale leaves it round the edges there too.
     auto& frameCanvas = ui.canvas("FrameCanvas", frameOrder);
-    auto& frame = ui.rect("Frame", frameCanvas.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    frame.getComponent<UiRect>()->stretch();
+    auto& frame = scene.createObject("Frame", &frameCanvas.transform());
     auto& wood = frame.addComponent<UiImage>();
     wood.sprite = art.get(own::frame);
     wood.type = UiImage::Type::Sliced;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "content/kit/design_canvas.h"
 #include "content/main/main_scene_art.h"
 #include "runtime/core/scene.h"
 #include "runtime/render/sprite_atlas.h"
@@ -26,8 +27,7 @@ struct UiKit {
     rt::GameObject& canvas(std::string name, int order) {
         auto& object = scene.createObject(std::move(name));
         auto& canvas = object.addComponent<rt::UiCanvas>();
-        canvas.referenceResolution = {1280, 720};
-        canvas.matchWidthOrHeight = 0.5f;
+        expandFromDesign(canvas);
         canvas.sortingOrder = order;
         return object;
     }

@@ -12,7 +12,6 @@ namespace {
 using namespace rt;
 using namespace palette;
 
-constexpr int doorWidth = 445;
 constexpr int doorHeight = 500;
 const Color steel = Color::hex(0x6b7789);
 const Color steelLight = Color::hex(0x9aa6b8);
@@ -27,7 +26,7 @@ void rivets(VectorCanvas& c, float x, float y, float w, float step) {
 
 }  // namespace
 
-Image door(bool left) {
+Image door(bool left, int doorWidth) {
     Image image(doorWidth, doorHeight);
     VectorCanvas c(image);
     c.fillRect(0, 0, doorWidth, doorHeight, Paint::linear({0, 0}, {0, doorHeight}, steelLight, steelDark));

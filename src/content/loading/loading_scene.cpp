@@ -1,8 +1,12 @@
 #include "content/loading/loading_scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ads/ad_manager.h"
 #include "ads/ads_rewards.h"
 #include "content/kit/atlas_holder.h"
+#include "content/kit/design_canvas.h"
 #include "content/loading/loading_art.h"
 #include "content/main/main_scene.h"
 #include "content/kit/palette.h"
@@ -31,8 +35,15 @@ namespace {
 
 using namespace rt;
 
-constexpr float doorHalfWidth = 4.45f;  // world units: each door covers half the 16:9 screen
-constexpr double gateSeconds = 1.5;     // how long the gate takes to open
+constexpr float cameraSize = 5;       // world units: half the view's height
+constexpr double gateSeconds = 1.5;   // how long the gate takes to open
+constexpr float titleScale = 0.9f;    // of the title's picture on a 16:9 screen
+constexpr float aspect16by9 = 16.0f / 9.0f;
+
+// Each door covers half the screen whatever its shape: drawn that wide, in pixels of the art.
+int doorPixels(float viewHalfWidth) {
+    return std::max(1, static_cast<int>(std::ceil(viewHalfWidth * loading_art::pixelsPerUnit)));
+}
 
 // The ad manager and the rewards facade live from the first scene for the whole run.
 void adManagers(Scene& scene) {
@@ -40,8 +51,9 @@ void adManagers(Scene& scene) {
     scene.createObject(std::string(host::receivers::adsRewards)).addComponent<ads::adsRewards>();
 }
 
-std::shared_ptr<const AnimatorController> gateController() {
-    constexpr float open = doorHalfWidth * 3.2f;
+// `doorHalfWidth`: world units, half a door's width, where each door's centre rests.
+std::shared_ptr<const AnimatorController> gateController(float doorHalfWidth) {
+    const float open = doorHalfWidth * 3.2f;
     auto clip = AnimationClip::Builder("gateAnim", gateSeconds)
                     .position("GateLeft", {{0, {-doorHalfWidth, 0, 0}},
                                            {0.25, {-doorHalfWidth - 0.25f, 0, 0}, KeyInterp::Smooth},
@@ -84,12 +96,12 @@ GameObject& label(Scene& scene, Transform& parent, std::string name, std::string
 }
 
 // Drawn once and then read from the asset cache; bump the key's version when any of it changes.
-Atlas drawLoadingArt() {
+Atlas drawLoadingArt(int doorWidth) {
     const auto boldPath = resourcePath("fonts/DejaVuSans-Bold.ttf");
     const auto bold = boldPath ? Font::load(*boldPath, 96) : nullptr;
     AtlasBuilder builder;
-    builder.add("doorLeft", loading_art::door(true));
-    builder.add("doorRight", loading_art::door(false));
+    builder.add("doorLeft", loading_art::door(true, doorWidth));
+    builder.add("doorRight", loading_art::door(false, doorWidth));
     builder.add("tunnel", loading_art::tunnel());
     if (bold) builder.add("title", loading_art::title(*bold, "BLASTER ARCADE"));
     else logError("the loading screen's title font is missing");
@@ -108,12 +120,18 @@ void buildLoading(Scene& scene) {
     cameraObject.setTag("MainCamera");
     cameraObject.transform().setPosition({0, 0, -10});
     auto& camera = cameraObject.addComponent<Camera>();
-    camera.orthographicSize = 5;
+    camera.orthographicSize = cameraSize;
     camera.backgroundColor = night;
+    // The camera wakes with the rest of the scene: the view takes the screen's shape.
+    const float viewHalfWidth = cameraSize * app.screen().aspect();
+    const int doorWidth = doorPixels(viewHalfWidth);
+    const float doorHalfWidth = doorWidth * 0.5f / loading_art::pixelsPerUnit;
 
     auto& holder = scene.createObject("LoadingArt").addComponent<AtlasHolder>();
-    holder.atlas = std::make_unique<SpriteAtlas>(app.graphics(), app.assets().atlas("LoadingArt-v1", drawLoadingArt),
-                                                 loading_art::pixelsPerUnit);
+    // The doors are as wide as the view, so each screen shape has its own sheet in the cache.
+    const Atlas packed = app.assets().atlas("LoadingArt-v2-" + std::to_string(doorWidth),
+                                            [doorWidth] { return drawLoadingArt(doorWidth); });
+    holder.atlas = std::make_unique<SpriteAtlas>(app.graphics(), packed, loading_art::pixelsPerUnit);
     const SpriteAtlas& atlas = *holder.atlas;
 
     sprite(scene, atlas, "Tunnel", "tunnel", {0, 0, 1}, -10);
@@ -122,20 +140,21 @@ void buildLoading(Scene& scene) {
     auto& gate = scene.createObject(std::string(host::receivers::loadScene));
     auto& load = gate.addComponent<shell::LoadScene>();
     auto& animator = gate.addComponent<Animator>();
-    animator.setController(gateController());
+    animator.setController(gateController(doorHalfWidth));
     load.GateAnimator = &animator;
     load.audSrc = &gate.addComponent<AudioSource>();
     load.doorSnd = sounds::doorOpen();
     sprite(scene, atlas, "GateLeft", "doorLeft", {-doorHalfWidth, 0, 0}, 0, &gate.transform());
     sprite(scene, atlas, "GateRight", "doorRight", {doorHalfWidth, 0, 0}, 0, &gate.transform());
     auto& title = sprite(scene, atlas, "Title", "title", {0, 2.4f, -0.1f}, 5, &gate.transform());
-    title.transform().setLocalScale({0.9f, 0.9f, 1});
+    // Narrower screens than 16:9 shrink the title to keep it whole.
+    const float titleFit = titleScale * std::min(1.0f, viewHalfWidth / (cameraSize * aspect16by9));
+    title.transform().setLocalScale({titleFit, titleFit, 1});
 
     // Texts and buttons on the canvas, over the gate.
     auto& canvasObject = scene.createObject("Canvas");
     auto& canvas = canvasObject.addComponent<UiCanvas>();
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 0.5f;
+    expandFromDesign(canvas);
 
     auto& loading = scene.createObject("Loading", &canvasObject.transform());
     loading.addComponent<UiRect>().place({0.5f, 0.14f}, {0, 0}, {400, 140});

@@ -17,7 +17,13 @@ using namespace rt;
 using namespace palette;
 
 constexpr float pi = 3.14159265f;
-constexpr int backdropW = 800, backdropH = 450;  // 20 x 11.25 world units: covers 16:9 and wider
+// The backdrops are drawn as 800 x 450 scenes (20 x 11.25 world units) and carried on past both
+// sides, so that they cover every screen from 4:3 to 21:9 (23.3 units wide at the camera's size).
+constexpr int sceneW = 800, backdropH = 450;
+constexpr int sideRoom = 80;  // pixels of backdrop beyond each side of its scene
+constexpr int backdropW = sceneW + 2 * sideRoom;
+// Fills that run the backdrop's whole width, in the scene's coordinates.
+constexpr float fullLeft = -sideRoom, fullWidth = backdropW;
 const StrokeStyle inkLine{5, LineCap::Round, LineJoin::Round};
 
 // --- backdrops ---------------------------------------------------------------------------------
@@ -26,17 +32,19 @@ const StrokeStyle inkLine{5, LineCap::Round, LineJoin::Round};
 Image workshop() {
     Image image(backdropW, backdropH);
     VectorCanvas c(image);
-    c.fillRect(0, 0, backdropW, backdropH, Paint::linear({0, 0}, {0, backdropH}, tealDark, Color::hex(0x14645d)));
+    c.translate(sideRoom, 0);
+    c.fillRect(fullLeft, 0, fullWidth, backdropH, Paint::linear({0, 0}, {0, backdropH}, tealDark, Color::hex(0x14645d)));
     const Color hole = Color::black().withAlpha(0.22f);
     for (int y = 24; y < 330; y += 26)
-        for (int x = 20 + (y / 26 % 2) * 13; x < backdropW; x += 26) c.fillCircle({float(x), float(y)}, 3.2f, hole);
-    c.fillCircle({backdropW * 0.5f, 170}, 260, Paint::radial({backdropW * 0.5f, 170}, 260, Color::white().withAlpha(0.16f),
-                                                            Color::white().withAlpha(0)));
+        for (int x = 20 - 4 * 26 + (y / 26 % 2) * 13; x < sceneW + sideRoom; x += 26)
+            c.fillCircle({float(x), float(y)}, 3.2f, hole);
+    c.fillCircle({sceneW * 0.5f, 170}, 260, Paint::radial({sceneW * 0.5f, 170}, 260, Color::white().withAlpha(0.16f),
+                                                          Color::white().withAlpha(0)));
     // Bench.
-    c.fillRect(0, 340, backdropW, 110, Paint::linear({0, 340}, {0, 450}, Color::hex(0xb9794a), Color::hex(0x7a4a2a)));
-    c.fillRect(0, 336, backdropW, 12, Color::hex(0xd99a63));
-    for (int i = 0; i < 6; ++i) c.drawLine({i * 150.0f + 40, 360}, {i * 150.0f + 110, 362}, Color::hex(0x8d5a35), 3);
-    c.fillRect(0, 348, backdropW, 4, Color::black().withAlpha(0.25f));
+    c.fillRect(fullLeft, 340, fullWidth, 110, Paint::linear({0, 340}, {0, 450}, Color::hex(0xb9794a), Color::hex(0x7a4a2a)));
+    c.fillRect(fullLeft, 336, fullWidth, 12, Color::hex(0xd99a63));
+    for (int i = -1; i < 7; ++i) c.drawLine({i * 150.0f + 40, 360}, {i * 150.0f + 110, 362}, Color::hex(0x8d5a35), 3);
+    c.fillRect(fullLeft, 348, fullWidth, 4, Color::black().withAlpha(0.25f));
     return image;
 }
 
@@ -44,14 +52,15 @@ Image workshop() {
 Image range() {
     Image image(backdropW, backdropH);
     VectorCanvas c(image);
-    c.fillRect(0, 0, backdropW, backdropH, Paint::linear({0, 0}, {0, backdropH}, Color::hex(0x101a3a), blueDark));
-    for (int i = 0; i < 40; ++i) {
-        const float x = std::fmod(i * 197.3f, backdropW), y = std::fmod(i * 71.7f, 200);
+    c.translate(sideRoom, 0);
+    c.fillRect(fullLeft, 0, fullWidth, backdropH, Paint::linear({0, 0}, {0, backdropH}, Color::hex(0x101a3a), blueDark));
+    for (int i = 0; i < 48; ++i) {
+        const float x = std::fmod(i * 197.3f, fullWidth) + fullLeft, y = std::fmod(i * 71.7f, 200);
         c.fillCircle({x, y}, (i % 3) * 0.6f + 0.8f, Color::white().withAlpha(0.5f));
     }
-    const Vec2 vanish{backdropW * 0.5f, 250};
-    c.fillRect(0, 250, backdropW, 200, Paint::linear({0, 250}, {0, 450}, Color::hex(0x1b2a55), Color::hex(0x0c1430)));
-    for (int i = -6; i <= 6; ++i) c.drawLine(vanish + Vec2(i * 40, 0), {vanish.x + i * 170.0f, 450}, blue.withAlpha(0.35f), 2);
+    const Vec2 vanish{sceneW * 0.5f, 250};
+    c.fillRect(fullLeft, 250, fullWidth, 200, Paint::linear({0, 250}, {0, 450}, Color::hex(0x1b2a55), Color::hex(0x0c1430)));
+    for (int i = -7; i <= 7; ++i) c.drawLine(vanish + Vec2(i * 40, 0), {vanish.x + i * 170.0f, 450}, blue.withAlpha(0.35f), 2);
     for (int i = 0; i < 5; ++i) {
         const Vec2 at{110.0f + i * 145, 222};
         c.drawLine(at, at + Vec2(0, 28), greyDark, 3);
@@ -60,7 +69,7 @@ Image range() {
         c.fillCircle(at, 8, paper);
         c.fillCircle(at, 3.5f, pink);
     }
-    c.fillRect(0, 248, backdropW, 4, yellow.withAlpha(0.5f));
+    c.fillRect(fullLeft, 248, fullWidth, 4, yellow.withAlpha(0.5f));
     return image;
 }
 
@@ -68,15 +77,20 @@ Image range() {
 Image sunset() {
     Image image(backdropW, backdropH);
     VectorCanvas c(image);
-    c.fillRect(0, 0, backdropW, backdropH,
+    c.translate(sideRoom, 0);
+    c.fillRect(fullLeft, 0, fullWidth, backdropH,
                Paint::linear({0, 0}, {0, backdropH}, {{0, Color::hex(0x5b2a86)}, {0.45f, pink}, {0.75f, orange}, {1, yellow}}));
-    c.fillCircle({backdropW * 0.62f, 250}, 110, Paint::radial({backdropW * 0.62f, 250}, 110, Color::hex(0xfff3b0), yellow));
-    for (int i = 0; i < 4; ++i) c.fillRect(0, 262.0f + i * 16, backdropW, 5, pink.withAlpha(0.55f));
+    c.fillCircle({sceneW * 0.62f, 250}, 110, Paint::radial({sceneW * 0.62f, 250}, 110, Color::hex(0xfff3b0), yellow));
+    for (int i = 0; i < 4; ++i) c.fillRect(fullLeft, 262.0f + i * 16, fullWidth, 5, pink.withAlpha(0.55f));
+    // The dunes roll on past the scene's sides.
+    constexpr float l = fullLeft, r = sceneW + sideRoom;
     VectorPath far;
-    far.moveTo({0, 330}).quadTo({200, 280}, {420, 320}).quadTo({620, 355}, {800, 300}).lineTo({800, 450}).lineTo({0, 450}).close();
+    far.moveTo({l, 345}).quadTo({-30, 320}, {0, 330}).quadTo({200, 280}, {420, 320}).quadTo({620, 355}, {800, 300})
+        .quadTo({840, 290}, {r, 310}).lineTo({r, 450}).lineTo({l, 450}).close();
     c.fill(far, orangeDark);
     VectorPath near;
-    near.moveTo({0, 390}).quadTo({260, 340}, {520, 385}).quadTo({680, 410}, {800, 370}).lineTo({800, 450}).lineTo({0, 450}).close();
+    near.moveTo({l, 400}).quadTo({-40, 385}, {0, 390}).quadTo({260, 340}, {520, 385}).quadTo({680, 410}, {800, 370})
+        .quadTo({840, 360}, {r, 380}).lineTo({r, 450}).lineTo({l, 450}).close();
     c.fill(near, Color::hex(0x8f3b2a));
     return image;
 }
@@ -341,7 +355,7 @@ Image sliderKnob() {
     return image;
 }
 
-constexpr int artVersion = 1;  // of the backdrops and the stage's art, as kept in the asset cache
+constexpr int artVersion = 2;  // of the backdrops and the stage's art, as kept in the asset cache
 
 const SpriteAtlas& heldAtlas(Scene& scene, const char* holderName, void (*draw)(AtlasBuilder&), float pixelsPerUnit) {
     for (Transform* root : scene.roots()) {

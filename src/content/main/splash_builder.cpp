@@ -22,6 +22,7 @@
 #include "runtime/render/sprite_renderer.h"
 #include "content/sounds/synth_presets.h"
 #include "runtime/render/text_mesh.h"
+#include "runtime/render/view_anchor.h"
 #include "runtime/anim/tween.h"
 #include "runtime/ui/ui_canvas.h"
 #include "shell/anim_back.h"
@@ -143,8 +144,22 @@ View viewOf(Scene& scene) {
         view.centre = {at.x, at.y};
         view.halfHeight = camera->orthographicSize;
         view.halfWidth = camera->orthographicSize * camera->aspect();
+    } else {
+        // Built with the rest of the scene, before its camera wakes: the camera is centred and
+        // takes the screen's shape.
+        view.halfWidth = view.halfHeight * scene.app().screen().aspect();
     }
     return view;
+}
+
+// A group that keeps to one corner or edge of the view, out from under the host's banner; what it
+// holds is placed from that point.
+Transform& anchoredGroup(Scene& scene, std::string name, Transform& parent, Vec2 anchor, bool keepOffBanner = true) {
+    auto& group = scene.createObject(std::move(name), &parent);
+    auto& pin = group.addComponent<ViewAnchor>();
+    pin.anchor = anchor;
+    pin.useSafeArea = keepOffBanner;
+    return group.transform();
 }
 
 GameObject& sprite(Scene& scene, const SpriteAtlas& atlas, std::string name, std::string_view picture, Transform& parent,
@@ -335,30 +350,35 @@ GameObject& buildSplashScreen(Scene& scene, const SpriteAtlas& atlas, const View
     ribbon.addComponent<Pulse>().amount = 1.08f;
     label(scene, ribbon.transform(), "TapText", "Tap to start", {0, 0.06f, -0.01f}, 0.6f, Color::white(), order::hint + 1);
 
+    // The icons keep to the view's corners whatever the screen's shape, and the lower ones rise
+    // above the host's banner while it shows; the groups they sit in are the splash's to animate.
     auto& icons = scene.createObject("Icons", &t);
-    const float top = v.halfHeight - 0.95f;
-    const float right = v.halfWidth - 0.95f;
-    auto& rate = iconObject(scene, atlas, "RateObj", "iconRate", icons.transform(), {right, top});
-    auto& share = iconObject(scene, atlas, "ShareObj", "iconShare", icons.transform(), {right - iconSize - 0.2f, top});
-    auto& more = iconObject(scene, atlas, "MoreObj", "iconMore", icons.transform(), {right - 2 * (iconSize + 0.2f), top});
+    const float inset = 0.95f;  // world units from the view's edges to an icon's centre
+    Transform& topRight = anchoredGroup(scene, "TopRight", icons.transform(), {1, 1});
+    auto& rate = iconObject(scene, atlas, "RateObj", "iconRate", topRight, {-inset, -inset});
+    auto& share = iconObject(scene, atlas, "ShareObj", "iconShare", topRight, {-inset - iconSize - 0.2f, -inset});
+    auto& more = iconObject(scene, atlas, "MoreObj", "iconMore", topRight, {-inset - 2 * (iconSize + 0.2f), -inset});
     // The way out sits in the corner; the quick pick moves over beside it.
-    auto& exitIcon = iconObject(scene, atlas, "ExitObj", "iconExit", icons.transform(), {-right, top});
+    Transform& topLeft = anchoredGroup(scene, "TopLeft", icons.transform(), {0, 1});
+    auto& exitIcon = iconObject(scene, atlas, "ExitObj", "iconExit", topLeft, {inset, -inset});
     exitIcon.addComponent<PopupIcon>().panel = &shell::_TheGame::ExitPanel;
-    const float slideX = -right + iconSize + 0.2f;
-    auto& slide = iconObject(scene, atlas, "SlideMenuObj", "iconMenu", icons.transform(), {slideX, top});
-    label(scene, icons.transform(), "SlideMenuLabel", "QUICK PICK", {slideX + 1.05f, top, -1}, 0.42f, Color::white(),
+    const float slideX = inset + iconSize + 0.2f;
+    auto& slide = iconObject(scene, atlas, "SlideMenuObj", "iconMenu", topLeft, {slideX, -inset});
+    label(scene, topLeft, "SlideMenuLabel", "QUICK PICK", {slideX + 1.05f, -inset, -1}, 0.42f, Color::white(),
           order::icons)
         .getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
 
     // The lower corners: the privacy note, small, and the maker's other games with a word.
     auto& corners = scene.createObject("CornerIcons", &t);
-    const float bottom = -v.halfHeight + 0.8f;
-    auto& privacy = iconObject(scene, atlas, "PrivacyObj", "iconInfo", corners.transform(), {-right + 0.1f, bottom});
+    const float bottom = 0.8f;  // world units from the view's lower edge
+    Transform& bottomLeft = anchoredGroup(scene, "BottomLeft", corners.transform(), {0, 0});
+    auto& privacy = iconObject(scene, atlas, "PrivacyObj", "iconInfo", bottomLeft, {inset + 0.1f, bottom});
     privacy.transform().setLocalScale({iconScale * 0.75f, iconScale * 0.75f, 1});
     privacy.addComponent<PopupIcon>().panel = &shell::_TheGame::privacy2;
-    auto& games = iconObject(scene, atlas, "GamesObj", "iconGames", corners.transform(), {right, bottom});
+    Transform& bottomRight = anchoredGroup(scene, "BottomRight", corners.transform(), {1, 0});
+    auto& games = iconObject(scene, atlas, "GamesObj", "iconGames", bottomRight, {-inset, bottom});
     games.addComponent<PopupIcon>().panel = &shell::_TheGame::MoreGames2;
-    label(scene, corners.transform(), "GamesLabel", "MORE GAMES", {right - 0.85f, bottom, -1}, 0.42f, Color::white(),
+    label(scene, bottomRight, "GamesLabel", "MORE GAMES", {-inset - 0.85f, bottom, -1}, 0.42f, Color::white(),
           order::icons)
         .getComponent<TextMesh>()->anchor = TextAnchor::MiddleRight;
 
@@ -433,8 +453,13 @@ GameObject& buildSlideMenu(Scene& scene, const SpriteAtlas& atlas, const View& v
     menu.LeftObjGui = lowerLeft.id();
     menu.RightObjGui = upperRight.id();
 
+    // The title sits between the corner icons: on narrow screens it shrinks to the room they leave.
     const float titleY = v.halfHeight - 1.05f;
-    auto& title = sprite(scene, atlas, "Quorvo", "title", t, {0, titleY, 0}, order::title, 0.7f);
+    const float titleRoom = v.halfWidth - 0.95f - 2.5f * iconSize - 2 * 0.2f - 0.2f;  // centre to the icons
+    const SpriteRef titlePicture = atlas.get("title");
+    const float titleWidth = titlePicture ? titlePicture->worldSize().x : 0;
+    const float titleScale = titleWidth > 0 ? std::clamp(2 * titleRoom / titleWidth, 0.2f, 0.7f) : 0.7f;
+    auto& title = sprite(scene, atlas, "Quorvo", "title", t, {0, titleY, 0}, order::title, titleScale);
     title.addComponent<Animator>().setController(titleController(titleY));
     menu.quorvo = title.id();
 
@@ -477,14 +502,19 @@ GameObject& buildSlideMenu(Scene& scene, const SpriteAtlas& atlas, const View& v
         }
     }
 
-    const float top = v.halfHeight - 0.95f;
-    const float right = v.halfWidth - 0.95f;
-    menu.back = iconObject(scene, atlas, "BackObj", "iconBack", t, {-right, top}).id();
-    menu.RateObj = iconObject(scene, atlas, "MenuRate", "iconRate", t, {right, top}).id();
-    menu.ShareObj = iconObject(scene, atlas, "MenuShare", "iconShare", t, {right - iconSize - 0.2f, top}).id();
-    menu.MoreObj = iconObject(scene, atlas, "MenuMore", "iconMore", t, {right - 2 * (iconSize + 0.2f), top}).id();
-    menu.LeftObj = iconObject(scene, atlas, "LeftObj", "iconLeft", t, {-right, slideY}).id();
-    menu.RightObj = iconObject(scene, atlas, "RightObj", "iconRight", t, {right, slideY}).id();
+    // Corner and side icons keep to the view's edges whatever the screen's shape.
+    const float inset = 0.95f;
+    Transform& topLeft = anchoredGroup(scene, "TopLeft", t, {0, 1});
+    Transform& topRight = anchoredGroup(scene, "TopRight", t, {1, 1});
+    menu.back = iconObject(scene, atlas, "BackObj", "iconBack", topLeft, {inset, -inset}).id();
+    menu.RateObj = iconObject(scene, atlas, "MenuRate", "iconRate", topRight, {-inset, -inset}).id();
+    menu.ShareObj = iconObject(scene, atlas, "MenuShare", "iconShare", topRight, {-inset - iconSize - 0.2f, -inset}).id();
+    menu.MoreObj = iconObject(scene, atlas, "MenuMore", "iconMore", topRight, {-inset - 2 * (iconSize + 0.2f), -inset}).id();
+    // The arrows stay level with the slides, which do not move for a banner.
+    Transform& left = anchoredGroup(scene, "LeftSide", t, {0, 0.5f}, false);
+    Transform& right = anchoredGroup(scene, "RightSide", t, {1, 0.5f}, false);
+    menu.LeftObj = iconObject(scene, atlas, "LeftObj", "iconLeft", left, {inset, slideY}).id();
+    menu.RightObj = iconObject(scene, atlas, "RightObj", "iconRight", right, {-inset, slideY}).id();
     root.setActive(false);
     return root;
 }

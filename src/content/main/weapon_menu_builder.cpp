@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/kit/design_canvas.h"
 #include "content/kit/palette.h"
 #include "content/kit/pop_in.h"
 #include "content/kit/pulse.h"
@@ -214,8 +215,7 @@ void burst(Scene& scene, const WeaponMenuSprites& art, shell::buttonStart& selec
 GameObject& buildWeaponMenu(Scene& scene) {
     auto& root = scene.createObject("WeaponMenu");
     auto& canvas = root.addComponent<UiCanvas>();
-    canvas.referenceResolution = {1280, 720};
-    canvas.matchWidthOrHeight = 0.5f;
+    expandFromDesign(canvas);
     canvas.sortingOrder = layout::canvasOrder;
     const WeaponMenuSprites& art = weaponMenuSprites(scene.app());
     auto& clicks = root.addComponent<AudioSource>();

@@ -108,12 +108,17 @@ void App::stepBodies() {
         if (bodies[i]->isActiveAndEnabled()) bodies[i]->step(dt, physics3d::defaultGravity);
 }
 
+void App::takeCoveredEdges() {
+    screen_.setSafeInsets(host_ ? host_->coveredInsets(screen_.width(), screen_.height()) : ScreenInsets{});
+}
+
 void App::step(double realSeconds) {
     if (host_ && host_->pausesGame()) {
         // The phone's advert is in front: the game stands still, only the host goes on (and the
         // picture is still drawn, with the host's overlay on top).
         audio_->setPaused(true);
         host_->update(realSeconds, hostInbox_);
+        takeCoveredEdges();
         if (render_) render_();
         return;
     }
@@ -121,6 +126,8 @@ void App::step(double realSeconds) {
     clock_.beginFrame(realSeconds);
     input_.beginFrame();
     deliverHostCallbacks(realSeconds);
+    // A banner the game asked for last frame is up now: this frame lays out around it.
+    takeCoveredEdges();
     scenes_.advance();
     scene_->runStarts();
     while (clock_.takeFixedStep()) {

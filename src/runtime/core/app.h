@@ -3,7 +3,8 @@
 // calls, random numbers, prefs store, host channel and the process-lifetime state. One frame
 // (step):
 //
-//   clock → input → host answers delivered to their objects → background loads advance →
+//   clock → input → host answers delivered to their objects → the host's covered edges to the
+//   screen → background loads advance →
 //   start → fixed steps (fixedUpdate, 3D bodies, 2D physics and its contact callbacks) →
 //   pointer events → update → delayed calls → timed sequences → lateUpdate → destruction →
 //   drawing → end-of-frame waits → destruction → scene switch.
@@ -126,6 +127,7 @@ public:
 
 private:
     void deliverHostCallbacks(double realSeconds);
+    void takeCoveredEdges();
     void stepBodies();
 
     bool headless_;

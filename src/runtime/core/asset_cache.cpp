@@ -1,5 +1,6 @@
 #include "runtime/core/asset_cache.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -151,7 +152,46 @@ std::optional<Atlas> decodeAtlas(const std::vector<uint8_t>& bytes) {
     return atlas;
 }
 
-AssetCache::AssetCache(std::string folder) : folder_(std::move(folder)) {}
+namespace {
+
+std::string buildPrefix() {
+    std::error_code ec;
+    return "build-" + fs::read_symlink("/proc/self/exe", ec).filename().string();
+}
+
+// The running executable's name, size and modification time: it changes with every build, and
+// the game, its tests and its tools each keep their own.
+std::string buildStamp() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return "build-unknown";
+    const auto size = fs::file_size(exe, ec);
+    const auto time = fs::last_write_time(exe, ec).time_since_epoch().count();
+    char text[48];
+    std::snprintf(text, sizeof text, "-%llx-%llx", static_cast<unsigned long long>(size),
+                  static_cast<unsigned long long>(time));
+    return buildPrefix() + text;
+}
+
+// Removes the folders older builds of this executable left. A folder in use by another build
+// that runs at the same time only costs it a remake.
+void clearOtherBuilds(const fs::path& root, const std::string& keep) {
+    std::error_code ec;
+    for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(buildPrefix() + "-") && name != keep && it->is_directory(ec)) fs::remove_all(it->path(), ec);
+    }
+}
+
+}  // namespace
+
+AssetCache::AssetCache(std::string folder) {
+    if (folder.empty()) return;
+    const std::string stamp = buildStamp();
+    folder_ = (fs::path(folder) / stamp).string();
+    std::error_code ec;
+    if (!fs::exists(folder_, ec)) clearOtherBuilds(folder, stamp);
+}
 
 std::optional<std::vector<uint8_t>> AssetCache::read(std::string_view key, std::string_view kind) const {
     if (folder_.empty()) return std::nullopt;

@@ -1,8 +1,10 @@
 #pragma once
 // What the game's pure generators make (synthesised clips, packed atlas pages), made once: a clip
 // is kept for the rest of the process, and with a folder both are kept on disk between runs, like
-// the jigsaw's pictures. A key names the asset and its generator's version ("menuLoop-v1"): change
-// the generator, change the version, and the old files are simply never read again.
+// the jigsaw's pictures. On disk they sit in a sub-folder of the executable that made them (its
+// size and time), so a new build never reads what an older one drew, and older builds' folders
+// are cleared away. A key names the asset and its generator's version ("menuLoop-v1"), which
+// also keeps two versions of one build apart.
 //
 // A file that is missing, damaged, too large or not a regular file is made again (and written
 // again); a folder that cannot be written costs only the time. Never throws.
@@ -21,7 +23,7 @@ namespace rt {
 
 class AssetCache {
 public:
-    // `folder` empty: nothing on disk.
+    // `folder` empty: nothing on disk. Files go in <folder>/<this build's stamp>/.
     explicit AssetCache(std::string folder = {});
 
     // The clip under `key`: from this process's memory, else the disk, else make() (then kept).

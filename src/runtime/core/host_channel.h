@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/core/screen.h"
+
 namespace rt {
 
 struct HostCallback {
@@ -39,6 +41,13 @@ public:
     // answers wait for the game to come back. Game code that checks an advert's result "a short
     // delay after showing it" relies on this.
     virtual bool pausesGame() const { return false; }
+    // What the host's own views cover of a screen this size now (a banner along one edge), in its
+    // pixels; all zero when the game is uncovered. The App hands it to the Screen every frame.
+    virtual ScreenInsets coveredInsets(int screenWidth, int screenHeight) const {
+        (void)screenWidth;
+        (void)screenHeight;
+        return {};
+    }
     // Calls that answer at once with a yes or no ("HasCameraaPremission").
     virtual bool ask(std::string_view method) = 0;
     // Once a frame, with real seconds: lets the host answer after its own delays. Answers go to

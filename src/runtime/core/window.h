@@ -1,7 +1,8 @@
 #pragma once
-// The game's window as the runtime sees it: a drawable of some pixel size in which the game's
-// picture keeps its aspect (16:9 landscape, 9:16 portrait), letterboxed with bars left/right or
-// top/bottom when the drawable's shape differs (fullscreen, or a window resized by hand).
+// The game's window as the runtime sees it: a drawable of some pixel size that the game's picture
+// fills whenever its shape is one a phone has: from 4:3 to 21:9 in landscape (3:4 to 9:21 in
+// portrait). A drawable wider or narrower than that gets bars left/right or top/bottom. The
+// screen (rt::Screen) is the picture, so scenes see every aspect in that range.
 //
 // Units: "drawable pixels" are real framebuffer pixels (more than window points on high-DPI
 // screens); "window points" are what the windowing system reports mouse and touch positions in,
@@ -20,6 +21,12 @@ constexpr int designLong = 1280;  // pixels: the long side of the game's picture
 constexpr int designShort = 720;  // pixels: the short side
 }  // namespace window_sizes
 
+// The shapes the picture takes, long side over short side: the phones there are.
+namespace picture_aspects {
+constexpr float narrowest = 4.0f / 3.0f;  // tablets and old phones
+constexpr float widest = 21.0f / 9.0f;    // the tallest phones held sideways
+}  // namespace picture_aspects
+
 struct WindowDesc {
     std::string title = "Blaster Arcade";
     Orientation orientation = Orientation::Landscape;
@@ -28,7 +35,7 @@ struct WindowDesc {
     int width = 0;
     int height = 0;
     bool hidden = false;  // never shown (offscreen rendering)
-    bool fullscreen = false;  // fullscreen desktop, letterboxed
+    bool fullscreen = false;  // fullscreen desktop (bars only where its shape is no phone's)
     bool vsync = true;        // present in step with the display, when the driver can
 };
 
@@ -85,17 +92,20 @@ public:
     // Hands every waiting event to `events`. Window keys (F11: fullscreen) are handled here.
     virtual void pollEvents(WindowEvents& events) = 0;
 
-    // The largest rect of the orientation's aspect centred in a drawable of this size.
+    // Where the picture goes in a drawable of this size: all of it when its aspect lies within
+    // picture_aspects for the orientation, else the largest rect of the nearest aspect, centred.
     static Rect letterbox(int drawableWidth, int drawableHeight, Orientation orientation) {
         if (drawableWidth <= 0 || drawableHeight <= 0) return {};
         const bool landscape = orientation == Orientation::Landscape;
-        const float aspect = landscape ? float(window_sizes::designLong) / window_sizes::designShort
-                                       : float(window_sizes::designShort) / window_sizes::designLong;
+        // Width over height, for this orientation.
+        const float narrowest = landscape ? picture_aspects::narrowest : 1.0f / picture_aspects::widest;
+        const float widest = landscape ? picture_aspects::widest : 1.0f / picture_aspects::narrowest;
         float width = float(drawableWidth), height = float(drawableHeight);
-        if (width / height > aspect) {
-            width = std::round(height * aspect);
-        } else {
-            height = std::round(width / aspect);
+        const float aspect = width / height;
+        if (aspect > widest) {
+            width = std::round(height * widest);
+        } else if (aspect < narrowest) {
+            height = std::round(width / narrowest);
         }
         return {std::floor((drawableWidth - width) * 0.5f), std::floor((drawableHeight - height) * 0.5f), width, height};
     }

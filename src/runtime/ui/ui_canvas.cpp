@@ -101,8 +101,12 @@ float UiCanvas::scale() const {
         if (referenceResolution.x > 0 && referenceResolution.y > 0 && screen.width() > 0 && screen.height() > 0) {
             const float logWidth = std::log2(static_cast<float>(screen.width()) / referenceResolution.x);
             const float logHeight = std::log2(static_cast<float>(screen.height()) / referenceResolution.y);
-            const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-            s = std::exp2(logWidth + (logHeight - logWidth) * match);
+            if (screenMatch == ScreenMatch::Expand) {
+                s = std::exp2(std::min(logWidth, logHeight));
+            } else {
+                const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+                s = std::exp2(logWidth + (logHeight - logWidth) * match);
+            }
         } else {
             s = 1;
         }
@@ -110,17 +114,23 @@ float UiCanvas::scale() const {
     return std::isfinite(s) && s > canvas_limits::minScale ? s : canvas_limits::minScale;
 }
 
+Rect UiCanvas::area() const {
+    const Screen& screen = app().screen();
+    if (useSafeArea) return screen.safeArea();
+    return {0, 0, static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+}
+
 Vec2 UiCanvas::size() const {
-    Screen& screen = app().screen();
-    return Vec2(static_cast<float>(screen.width()), static_cast<float>(screen.height())) / scale();
+    const Rect a = area();
+    return Vec2(a.width, a.height) / scale();
 }
 
 UiFrame UiCanvas::rootFrame() const {
     const float s = scale();
-    const Vec2 extent = size();
+    const Rect a = area();
     UiFrame f;
-    f.toScreen = glm::mat3(glm::vec3(s, 0, 0), glm::vec3(0, s, 0), glm::vec3(0, 0, 1));
-    f.rect = {0, 0, extent.x, extent.y};
+    f.toScreen = glm::mat3(glm::vec3(s, 0, 0), glm::vec3(0, s, 0), glm::vec3(a.x, a.y, 1));
+    f.rect = {0, 0, a.width / s, a.height / s};
     return f;
 }
 

@@ -4,8 +4,16 @@
 //
 // Canvas units follow the screen as a CanvasScaler set to "scale with screen size" does: a
 // reference resolution is what the layout was made for, and the scale is the width ratio, the
-// height ratio, or a blend of the two in log space by matchWidthOrHeight (0 = width, 1 = height).
+// height ratio, or a blend of the two in log space by matchWidthOrHeight (0 = width, 1 = height);
+// or, with ScreenMatch::Expand, the smaller of the two ratios, so that the whole reference
+// resolution fits on every screen and a screen of another shape only adds room along one side.
 // With ConstantPixelSize one canvas unit is `scaleFactor` pixels.
+//
+// The canvas' rect is the screen's safe area (Screen::safeArea): while the host covers an edge
+// (a banner), everything anchored to that edge moves out from under it, a stretched panel ends
+// where the cover begins, and a centred one centres in what is left. The scale still comes from
+// the whole screen, so nothing changes size when a banner comes or goes. useSafeArea = false
+// gives a canvas the whole screen.
 //
 // Drawing order: canvases by sortingOrder (equal orders in the order they woke), inside one
 // canvas the hierarchy depth first, parents before their children. A canvas on a child of
@@ -28,18 +36,23 @@ class UiMesh;
 class UiCanvas : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    enum class ScreenMatch { MatchWidthOrHeight, Expand };
 
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
+    ScreenMatch screenMatch = ScreenMatch::MatchWidthOrHeight;
     Vec2 referenceResolution{1280, 720};  // pixels the layout was made for
-    float matchWidthOrHeight = 0;         // 0..1: 0 follows the width, 1 the height
+    float matchWidthOrHeight = 0;         // 0..1: 0 follows the width, 1 the height (MatchWidthOrHeight)
     float scaleFactor = 1;                // pixels per canvas unit with ConstantPixelSize
     int sortingOrder = 0;                 // higher draws on top
+    bool useSafeArea = true;              // false: the whole screen, under the host's banner too
 
     // Screen pixels per canvas unit.
     float scale() const;
-    // The canvas' size in canvas units: the screen divided by the scale.
+    // The canvas' size in canvas units: its area of the screen divided by the scale.
     Vec2 size() const;
-    // The root of the rect chain: origin at the screen's lower-left corner, canvas units.
+    // The screen pixels the canvas lays out in (origin lower left): the safe area, or the screen.
+    Rect area() const;
+    // The root of the rect chain: origin at the area's lower-left corner, canvas units.
     UiFrame rootFrame() const;
 
     // Adds this canvas' elements to `mesh` (nothing when inactive or disabled).

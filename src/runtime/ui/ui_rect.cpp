@@ -104,8 +104,10 @@ UiFrame UiRect::frame() const { return frameOf(gameObject()); }
 Rect UiRect::canvasRect() const {
     const Rect px = screenRect();
     const UiCanvas* c = canvas();
-    const float s = c ? c->scale() : 1.0f;
-    return {px.x / s, px.y / s, px.width / s, px.height / s};
+    if (!c) return px;
+    const float s = c->scale();
+    const Rect area = c->area();
+    return {(px.x - area.x) / s, (px.y - area.y) / s, px.width / s, px.height / s};
 }
 
 UiCanvas* UiRect::canvas() const { return gameObject().getComponentInParent<UiCanvas>(); }

@@ -63,7 +63,8 @@ public:
     UiFrame frame() const;
     // The rect in its own local units (origin at the pivot), as RectTransform.rect.
     Rect rect() const { return frame().rect; }
-    // Bounds in screen pixels (origin bottom left) and in canvas units.
+    // Bounds in screen pixels (origin bottom left) and in canvas units from the canvas' lower-left
+    // corner (which the safe area may lift off the screen's).
     Rect screenRect() const { return frame().screenBounds(); }
     Rect canvasRect() const;
     bool contains(Vec2 screenPoint) const { return frame().contains(screenPoint); }

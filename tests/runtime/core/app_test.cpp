@@ -157,5 +157,51 @@ TEST(AppPause, AHostCoveringTheGameStopsItsFramesAndTimeUntilItAnswers) {
     EXPECT_EQ(answered.frames[0], 2u) << "the answer arrives in the first frame after the advert";
 }
 
+// A host with a banner that covers the bottom tenth of whatever screen it is asked about.
+class BannerHost final : public HostChannel {
+public:
+    bool banner = false;
+    bool present() const override { return true; }
+    void call(std::string_view, std::string_view) override {}
+    bool ask(std::string_view) override { return false; }
+    void update(double, std::vector<HostCallback>&) override {}
+    ScreenInsets coveredInsets(int, int height) const override {
+        ScreenInsets covered;
+        if (banner) covered.bottom = static_cast<float>(height) * 0.1f;
+        return covered;
+    }
+};
+
+// What the update sees of the screen's safe area, frame by frame.
+class SafeAreaWatcher : public Component {
+public:
+    std::vector<float> bottoms;
+
+protected:
+    void update() override { bottoms.push_back(app().screen().safeArea().y); }
+};
+
+TEST(AppScreen, TheHostsCoveredEdgesReachTheScreenBeforeTheFramesUpdates) {
+    AppOptions options = rt::headlessOptions();
+    options.screenWidth = 2340;
+    options.screenHeight = 1080;
+    App app{std::move(options)};
+    auto host = std::make_unique<BannerHost>();
+    BannerHost& banner = *host;
+    app.setHost(std::move(host));
+    auto& watcher = app.scene().createObject("Watcher").addComponent<SafeAreaWatcher>();
+    app.step(1.0 / 60);
+    banner.banner = true;  // shown between frames, as a call from the last frame's update would
+    app.step(1.0 / 60);
+    app.screen().setSize(1560, 720);  // the window was resized: the cover is measured again
+    app.step(1.0 / 60);
+    banner.banner = false;
+    app.step(1.0 / 60);
+    banner.banner = true;
+    app.setHost(nullptr);  // the banner goes with its host
+    app.step(1.0 / 60);
+    EXPECT_THAT(watcher.bottoms, ElementsAre(0, 108, 72, 0, 0));
+}
+
 }  // namespace
 }  // namespace rt

@@ -62,7 +62,7 @@ TEST(AssetCache, AClipIsMadeOnceAProcessAndKeptOnDisk) {
     const AudioClipPtr b = AssetCache(folder.string()).clip("beep-test-once", make);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(a, b);
-    std::ifstream in(folder / "beep-test-once.clip", std::ios::binary);
+    std::ifstream in(fs::path(cache.folder()) / "beep-test-once.clip", std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto decoded = decodeClip(bytes);
     ASSERT_TRUE(decoded);
@@ -79,7 +79,7 @@ class AssetCacheDamage : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(AssetCacheDamage, IsMadeAgainAndReplaced) {
     const fs::path folder = freshFolder(std::string("damage-") + GetParam().name);
-    const fs::path file = folder / "pair-v1.atlas";
+    const fs::path file = fs::path(AssetCache(folder.string()).folder()) / "pair-v1.atlas";
     AssetCache(folder.string()).atlas("pair-v1", twoSpriteAtlas);
     GetParam().spoil(file);
     int made = 0;
@@ -110,6 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
                    fs::create_directory(f);
                }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AssetCache, EachBuildKeepsItsOwnFolderAndClearsItsOlderOnes) {
+    const fs::path folder = freshFolder("builds");
+    const std::string name = fs::read_symlink("/proc/self/exe").filename().string();
+    fs::create_directories(folder / ("build-" + name + "-1-2"));  // this executable, built before
+    fs::create_directories(folder / "build-another-tool-1-2");   // someone else's
+    const AssetCache cache(folder.string());
+    EXPECT_EQ(fs::path(cache.folder()).parent_path(), folder);
+    EXPECT_FALSE(fs::exists(folder / ("build-" + name + "-1-2")));
+    EXPECT_TRUE(fs::exists(folder / "build-another-tool-1-2"));
+}
 
 TEST(AssetCache, WithoutAFolderItOnlyMakes) {
     int made = 0;

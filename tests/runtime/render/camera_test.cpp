@@ -155,3 +155,26 @@ TEST(CameraTest, MainIsTheActiveTaggedCameraWithTheLowestDepth) {
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+// An orthographic camera keeps its half-height on every phone shape; its width follows the screen.
+TEST(CameraAspect, OrthographicKeepsItsHeightAndTakesTheScreensWidth) {
+    const struct {
+        int width, height;
+    } screens[] = {{2340, 1080}, {1560, 720}, {1024, 768}, {2520, 1080}, {720, 1560}};
+    App app{rt::headlessOptions()};
+    Camera& cam = makeCamera(app, true);
+    for (const auto& s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        app.screen().setSize(s.width, s.height);
+        const float aspect = static_cast<float>(s.width) / s.height;
+        EXPECT_FLOAT_EQ(cam.aspect(), aspect);
+        const Vec3 corner = cam.screenToWorldPoint({static_cast<float>(s.width), static_cast<float>(s.height), 10});
+        expectNear(corner, {5 * aspect, 5, 0}, kWorldEps * 10);
+    }
+}
+
+}  // namespace
+}  // namespace rt

@@ -45,6 +45,36 @@ TEST(UiCanvasScaleTest, FollowsTheScreenByWidthHeightOrABlend) {
     }
 }
 
+// Expanding keeps the whole reference layout on screen: the canvas is the reference resolution
+// or larger, by as much as the screen's shape adds along one side.
+TEST(UiCanvasScaleTest, ExpandFitsTheWholeReferenceOnEveryPhoneShape) {
+    const struct {
+        const char* name;
+        int screenW, screenH;
+        Vec2 reference;
+        float scale;
+        Vec2 size;  // canvas units
+    } cases[] = {
+        {"16:9 as designed", 1920, 1080, {1280, 720}, 1.5f, {1280, 720}},
+        {"19.5:9: wider", 2340, 1080, {1280, 720}, 1.5f, {1560, 720}},
+        {"19.5:9 small", 1560, 720, {1280, 720}, 1, {1560, 720}},
+        {"21:9: wider still", 2520, 1080, {1280, 720}, 1.5f, {1680, 720}},
+        {"4:3: taller", 1024, 768, {1280, 720}, 0.8f, {1280, 960}},
+        {"portrait design on a tall phone", 1080, 2340, {720, 1280}, 1.5f, {720, 1560}},
+        {"portrait design on a tablet", 1536, 2048, {720, 1280}, 1.6f, {960, 1280}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiApp ui(screenOf(c.screenW, c.screenH));
+        ui.canvas->referenceResolution = c.reference;
+        ui.canvas->screenMatch = UiCanvas::ScreenMatch::Expand;
+        ui.canvas->matchWidthOrHeight = 1;  // has no say when expanding
+        EXPECT_NEAR(ui.canvas->scale(), c.scale, 1e-4f);
+        EXPECT_NEAR(ui.canvas->size().x, c.size.x, 1e-2f);
+        EXPECT_NEAR(ui.canvas->size().y, c.size.y, 1e-2f);
+    }
+}
+
 TEST(UiCanvasScaleTest, ConstantPixelSizeAndBrokenReferencesStayUsable) {
     UiApp ui(screenOf(1920, 1080));
     ui.canvas->scaleMode = UiCanvas::ScaleMode::ConstantPixelSize;
@@ -157,6 +187,55 @@ TEST(UiRectTest, LayoutScalesWithTheCanvasOnAnotherScreen) {
     // The window turning to another size is seen at once.
     ui.app.screen().setSize(1280, 720);
     EXPECT_TRUE(sameRect(rect.screenRect(), {1280 - 20 - 200, 20, 200, 80}));
+}
+
+// While the host covers an edge (a banner), the canvas is what is left: what is anchored to that
+// edge moves out from under it, stretched things end at it, centred ones centre in the rest, and
+// nothing changes size.
+TEST(UiRectTest, TheSafeAreaMovesWhatIsAnchoredToACoveredEdge) {
+    const struct {
+        const char* name;
+        ScreenInsets insets;  // screen pixels
+        std::function<void(UiRect&)> configure;
+        Rect screen;  // pixels, on a 2340 x 1080 screen, 1.5 pixels to the unit
+    } cases[] = {
+        {"bottom centre button, uncovered", {}, [](UiRect& r) { r.place({0.5f, 0}, {0, 34}, {380, 90}, {0.5f, 0}); },
+         {1170 - 285, 51, 570, 135}},
+        {"bottom centre button, over a banner", {0, 86, 0, 0},
+         [](UiRect& r) { r.place({0.5f, 0}, {0, 34}, {380, 90}, {0.5f, 0}); }, {1170 - 285, 86 + 51, 570, 135}},
+        {"lower left corner", {0, 86, 0, 0}, [](UiRect& r) { r.place({0, 0}, {20, 30}, {300, 60}); },
+         {30, 86 + 45, 450, 90}},
+        {"top right corner stays", {0, 86, 0, 0}, [](UiRect& r) { r.place({1, 1}, {-10, -10}, {100, 100}); },
+         {2340 - 15 - 150, 1080 - 15 - 150, 150, 150}},
+        {"centred panel centres in the rest", {0, 86, 0, 0},
+         [](UiRect& r) { r.place({0.5f, 0.5f}, {0, 0}, {200, 100}); }, {1170 - 150, 43 + 540 - 75, 300, 150}},
+        {"full-screen backdrop ends at the banner", {0, 86, 0, 0}, [](UiRect& r) { r.stretch(); },
+         {0, 86, 2340, 1080 - 86}},
+        {"side insets too", {60, 0, 90, 0}, [](UiRect& r) { r.stretch(); }, {60, 0, 2340 - 150, 1080}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiApp ui(screenOf(2340, 1080));
+        ui.canvas->screenMatch = UiCanvas::ScreenMatch::Expand;
+        ui.app.screen().setSafeInsets(c.insets);
+        UiRect& rect = ui.scene().createObject("R", ui.root()).addComponent<UiRect>();
+        c.configure(rect);
+        EXPECT_NEAR(ui.canvas->scale(), 1.5f, 1e-5f);
+        EXPECT_TRUE(sameRect(rect.screenRect(), c.screen, 1e-2f)) << describe(rect.screenRect());
+        // Presses follow the rect to where it went.
+        EXPECT_TRUE(rect.contains(c.screen.center()));
+    }
+}
+
+TEST(UiRectTest, ACanvasThatIgnoresTheSafeAreaKeepsTheWholeScreen) {
+    UiApp ui(screenOf(1280, 720));
+    ui.app.screen().setSafeInsets({0, 58, 0, 0});
+    UiRect& button = *uitest::uiObject(ui.scene(), "B", ui.root(), {0, 0}, {20, 20}, {200, 80}).getComponent<UiRect>();
+    EXPECT_TRUE(sameRect(button.screenRect(), {20, 78, 200, 80})) << describe(button.screenRect());
+    EXPECT_TRUE(sameRect(button.canvasRect(), {20, 20, 200, 80})) << "canvas units from the canvas' own corner";
+    ui.canvas->useSafeArea = false;
+    EXPECT_TRUE(sameRect(button.screenRect(), {20, 20, 200, 80})) << describe(button.screenRect());
+    EXPECT_FLOAT_EQ(ui.canvas->size().y, 720);
 }
 
 TEST(UiRectTest, ContainsFollowsTurnsAndSquashes) {
