@@ -112,7 +112,7 @@ TEST(Coins, ReadsTheStoredPurseOrStartsWithAHundred) {
         ServiceFixture f;
         if (stored) f.app.prefs().setInt("Coins", *stored);
         auto& coins = f.app.scene().createObject("Coins").addComponent<shell::Coins>();
-        EXPECT_EQ(shell::Coins::statics(f.app).instance, &coins);
+        EXPECT_EQ(shell::Coins::instance(), &coins);
         EXPECT_EQ(coins.value, expected);
     }
 }

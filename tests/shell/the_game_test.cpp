@@ -94,7 +94,7 @@ struct GameFixture {
 
 TEST(TheGame, StartsAtTheSplashWithTheDefaultChoices) {
     GameFixture f;
-    EXPECT_EQ(&f.game(), f.statics().Instance);
+    EXPECT_EQ(&f.game(), _TheGame::Instance(f.app));
     EXPECT_EQ(f.statics().MenuInt, 0);
     EXPECT_TRUE(f.active("Splash"));
     EXPECT_FALSE(f.active("Menu"));
@@ -109,7 +109,7 @@ TEST(TheGame, ASecondControllerDestroysItself) {
     auto& second = f.app.scene().createObject("Second");
     second.addComponent<_TheGame>();
     f.harness.frames(1);
-    EXPECT_EQ(f.statics().Instance->gameObject().name(), "_TheGame");
+    EXPECT_EQ(_TheGame::Instance(f.app)->gameObject().name(), "_TheGame");
     EXPECT_EQ(f.app.scene().find("Second"), nullptr);
 }
 

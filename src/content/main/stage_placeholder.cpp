@@ -64,7 +64,7 @@ GameObject& buildWeaponCard(Scene& scene, Transform* parent) {
 
     // The carousel's own picture: the menu stays alive (hidden) while the stage is up.
     static const std::vector<SpriteRef> none;
-    const auto* carousel = app.shared().get<shell::menuHolderS::Statics>().Instance;
+    const auto* carousel = shell::menuHolderS::Instance(app);
     const auto& pictures = carousel ? carousel->weaponsImages : none;
     if (position < static_cast<int>(pictures.size()) && pictures[position]) {
         auto& picture = scene.createObject("Picture", &card.transform());
@@ -108,7 +108,7 @@ std::string StagePlaceholder::weaponTemplateFor(App& app, int position) {
 }
 
 void StagePlaceholder::awake() {
-    statics(app()).Instance = this;
+    if (!claimInstance()) return;
     bind("provereZaFlash", &StagePlaceholder::provereZaFlash);
     bind("AskForCameraPremission", &StagePlaceholder::AskForCameraPremission);
     bind("GivePremissionToCameraFromAS", &StagePlaceholder::GivePremissionToCameraFromAS);
@@ -140,9 +140,7 @@ void StagePlaceholder::update() {
     }
 }
 
-void StagePlaceholder::onDestroy() {
-    if (statics(app()).Instance == this) statics(app()).Instance = nullptr;
-}
+void StagePlaceholder::onDestroy() { releaseInstance(); }
 
 void StagePlaceholder::showFlash(bool on) {
     shell::_TheGame::statics(app()).flashB = on;
