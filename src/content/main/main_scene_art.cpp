@@ -341,26 +341,13 @@ Image sliderKnob() {
     return image;
 }
 
-const SpriteAtlas& heldAtlas(Scene& scene, const char* holderName, void (*draw)(AtlasBuilder&), float pixelsPerUnit) {
-    for (Transform* root : scene.roots()) {
-        GameObject& object = root->gameObject();
-        if (object.name() != holderName || object.destroyed()) continue;
-        if (auto* holder = object.getComponent<AtlasHolder>(); holder && holder->atlas) return *holder->atlas;
-    }
-    AtlasBuilder builder;
-    draw(builder);
-    auto& holder = scene.createObject(holderName).addComponent<AtlasHolder>();
-    holder.atlas = std::make_unique<SpriteAtlas>(scene.app().graphics(), builder, pixelsPerUnit);
-    return *holder.atlas;
-}
-
 }  // namespace
 
 const SpriteAtlas& backdropAtlas(Scene& scene) {
-    return heldAtlas(scene, "MainSceneBackdrops", addBackdrops, backdropPixelsPerUnit);
+    return kit::heldAtlas(scene, "MainSceneBackdrops", addBackdrops, backdropPixelsPerUnit);
 }
 
-const SpriteAtlas& artAtlas(Scene& scene) { return heldAtlas(scene, "MainSceneArt", addArt, artPixelsPerUnit); }
+const SpriteAtlas& artAtlas(Scene& scene) { return kit::heldAtlas(scene, "MainSceneArt", addArt, artPixelsPerUnit); }
 
 void addBackdrops(AtlasBuilder& builder) {
     builder.add(names::backdrop1, workshop());
