@@ -2,7 +2,7 @@
 // The scenes' UI building blocks: canvases at the game's reference resolution, rects, pictures,
 // nine-sliced panels and buttons, texts and labels whose text comes from the text table, round
 // icon buttons, popups over a veil, and buttons that call a controller's operations by name.
-// Every press of a button the kit makes plays the kit's click first. Call inside the scene's
+// Every press of a button the kit makes also plays the kit's click. Call inside the scene's
 // build; every maker returns what it made.
 #include <functional>
 #include <initializer_list>
