@@ -142,7 +142,7 @@ GameObject& UiKit::textButton(std::string name, Transform& parent, std::string k
     sliced(image(object, spec.face ? spec.face : faces.button, spec.tint), faces.buttonBorder);
     pressable(object);
     const float fontSize = spec.fontSize > 0 ? spec.fontSize : spec.size.y * 0.42f;
-    label("Label", object.transform(), std::move(key), {0.5f, 0.5f}, {0, 4}, spec.size, fontSize);
+    label("Label", object.transform(), std::move(key), {0.5f, 0.5f}, {0, spec.labelLift}, spec.size, fontSize);
     return object;
 }
 

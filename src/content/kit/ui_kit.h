@@ -45,6 +45,7 @@ struct ButtonSpec {
     rt::Vec2 size{220, 84};      // canvas units
     rt::Color tint = rt::Color::white();
     float fontSize = 0;          // canvas units; 0: 0.42 of the height
+    float labelLift = 4;         // canvas units the label sits above the middle
     rt::SpriteRef face = nullptr;  // none: the faces' button
 };
 

@@ -52,7 +52,7 @@ kit::UiFaces faces(const WeaponMenuSprites& art) {
 GameObject& pill(kit::UiKit& ui, std::string name, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size, Color color,
                  std::string key, float textSize, const char* operation) {
     auto& object = ui.textButton(std::move(name), parent, std::move(key),
-                                 {.anchor = anchor, .at = at, .size = size, .tint = color, .fontSize = textSize});
+                                 {.anchor = anchor, .at = at, .size = size, .tint = color, .fontSize = textSize, .labelLift = 3});
     ui.calls(object, {operation});
     return object;
 }
@@ -84,7 +84,8 @@ void rewardPanels(kit::UiKit& ui, const WeaponMenuSprites& art) {
              greyDark);
     auto& clock = ui.picture("Clock", card.transform(), {0.5f, 0.5f}, {0, -6}, {120, 120}, art.dot, orange);
     ui.picture("Ring", clock.transform(), {0.5f, 0.5f}, {0, 0}, {96, 96}, art.dot, yellow);
-    ui.text("TimerTxt", clock.transform(), "", 64, ink).text = "5";
+    // Built, not assigned from a literal: GCC 12 sees a false overlap in that assignment here.
+    ui.text("TimerTxt", clock.transform(), "", 64, ink).text = std::string(1, '5');
     pill(ui, "WatchNow", card.transform(), {0.5f, 0}, {140, 70}, {260, 88}, green, "WATCH", 36, "PrikaziRewardInt");
     pill(ui, "NoThanks", card.transform(), {0.5f, 0}, {-140, 70}, {260, 88}, grey, "NO THANKS", 30, "CancelRewInt");
 }
