@@ -6,9 +6,8 @@
 
 namespace content::kit {
 
-rt::SpriteAtlas& heldAtlas(rt::Scene& scene, const char* holderName,
-                                 const std::function<void(rt::AtlasBuilder&)>& draw, float pixelsPerUnit,
-                                 AtlasLife life) {
+rt::SpriteAtlas& heldAtlas(rt::Scene& scene, const char* holderName, const std::function<void(rt::AtlasBuilder&)>& draw,
+                           float pixelsPerUnit, AtlasLife life) {
     // Roots, not find(): a holder is found while its scene is still being built, and one marked
     // for destruction (its scene is going) is passed over.
     for (rt::Transform* root : scene.roots()) {

@@ -28,9 +28,8 @@ enum class AtlasLife {
 
 // The atlas kept by the root object `holderName`; when there is none, `draw` fills a builder and
 // a new holder of that name keeps the packed atlas (`pixelsPerUnit` sizes its sprites).
-rt::SpriteAtlas& heldAtlas(rt::Scene& scene, const char* holderName,
-                                 const std::function<void(rt::AtlasBuilder&)>& draw, float pixelsPerUnit = 100,
-                                 AtlasLife life = AtlasLife::Scene);
+rt::SpriteAtlas& heldAtlas(rt::Scene& scene, const char* holderName, const std::function<void(rt::AtlasBuilder&)>& draw,
+                           float pixelsPerUnit = 100, AtlasLife life = AtlasLife::Scene);
 
 }  // namespace kit
 }  // namespace content

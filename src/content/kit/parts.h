@@ -6,12 +6,13 @@
 //                           {"FlashToggle/On", &_TheGame::flashImg},
 //                           {"ClickSound", &_TheGame::audSrc}});
 //
-// A path's first name is an object anywhere in the scene (or in the tree of `root`) that no other
-// object there bears; the rest walks down its children by name. Inactive objects count. A field takes
-// the object's ObjectId, the object itself (GameObject*), or its component of the field's type
-// (T*). A part that is missing, a first name borne by several objects, or an object without the
-// wanted component is logged as an error naming the controller and the path, and leaves the field
-// as it was: the scene lint and the scene tests fail on it. Build time only (it walks the scene).
+// A path's first name is an object anywhere in the scene (or in the tree of `root`) that no
+// other object there bears; the rest walks down its children by name. Inactive objects count. A
+// field takes the object's ObjectId, the object itself (GameObject*), or its component of the
+// field's type (T*). A part that is missing, a first name borne by several objects, or an object
+// without the wanted component is logged as an error naming the controller and the path, and
+// leaves the field as it was: the scene lint and the scene tests fail on it. Build time only (it
+// walks the scene).
 #include <concepts>
 #include <functional>
 #include <initializer_list>
