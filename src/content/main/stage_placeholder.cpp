@@ -99,6 +99,7 @@ void StagePlaceholder::awake() {
 }
 
 void StagePlaceholder::onEnable() {
+    if (!isInstance()) return;  // a second stage only waits for its end
     Statics& s = statics(app());
     s.FlashTurnedOn = app().prefs().getInt(names::flashKey, 0);
     const int position = chosenPosition(app());
