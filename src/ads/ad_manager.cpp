@@ -4,7 +4,6 @@
 
 #include "host/host_bridge.h"
 #include "runtime/core/app.h"
-#include "runtime/core/singleton.h"
 
 namespace ads {
 namespace {
@@ -20,24 +19,18 @@ rt::App& currentApp() {
 AdManager::Statics& AdManager::statics(rt::App& app) { return app.shared().get<Statics>(); }
 AdManager::Statics& AdManager::statics() { return statics(currentApp()); }
 
-AdManager* AdManager::Instance() {
-    rt::App* app = rt::App::current();
-    return app ? statics(*app).Instance : nullptr;
-}
-
 void AdManager::awake() {
-    Statics& s = statics(app());
     // Bound in a doomed copy too: until the end of the frame it may be the object the host's
     // answers reach by name, and they must not be lost.
     bindOperations();
     // A copy from a later scene must not poll or survive.
-    if (!rt::claimInstance(*this, s.Instance)) return;
+    if (!claimInstance()) return;
     scene().dontDestroyOnLoad(gameObject());
     startSequence(videoPoll(), "videoPoll");
 }
 
 void AdManager::onDestroy() {
-    rt::releaseInstance(*this, statics(app()).Instance);
+    releaseInstance();
 }
 
 void AdManager::bindOperations() {
@@ -63,7 +56,7 @@ void AdManager::bindOperations() {
 }
 
 AdManager& AdManager::live() {
-    AdManager* instance = statics(app()).Instance;
+    AdManager* instance = Instance(app());
     return instance ? *instance : *this;
 }
 

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "runtime/core/component.h"
+#include "runtime/core/singleton.h"
 
 namespace rt {
 class App;
@@ -32,11 +33,10 @@ constexpr double refreshAfterWatched = 1.3;   // seconds: ask again after a watc
 constexpr double refreshAfterIncomplete = 0.75;  // seconds: ask again after a video cut short
 }  // namespace ad_tuning
 
-class AdManager : public rt::Component {
+class AdManager : public rt::Component, public rt::SingleInstance<AdManager> {
 public:
     // Class-wide fields; they live as long as the App (the process), not the object.
     struct Statics {
-        AdManager* Instance = nullptr;
         int banerCounter = ad_tuning::firstBannerCounter;
         bool isVideoAvailable = false;  // a rewarded video is ready (the same as imaRewardVideo)
         bool imaRewardVideo = false;
@@ -49,8 +49,6 @@ public:
     static Statics& statics(rt::App& app);
     // Of the current App, which must exist.
     static Statics& statics();
-    // The live manager, or null.
-    static AdManager* Instance();
 
     // --- class-wide ---
     static void ShowBanner();

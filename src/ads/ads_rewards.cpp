@@ -6,7 +6,6 @@
 #include "host/host_bridge.h"
 #include "host/receivers.h"
 #include "runtime/core/app.h"
-#include "runtime/core/singleton.h"
 
 namespace ads {
 namespace {
@@ -21,24 +20,18 @@ adsRewards::Statics& adsRewards::statics() {
     return statics(*app);
 }
 
-adsRewards* adsRewards::Instance() {
-    rt::App* app = rt::App::current();
-    return app ? statics(*app).Instance : nullptr;
-}
-
 void adsRewards::awake() {
-    Statics& s = statics(app());
     // Bound in a doomed copy too: its callbacks only touch class-wide flags, so answers that
     // reach it in its last frame still count.
     bindOperations();
     // A copy from a later scene must not poll or survive.
-    if (!rt::claimInstance(*this, s.Instance)) return;
+    if (!claimInstance()) return;
     scene().dontDestroyOnLoad(gameObject());
     startSequence(videoPoll(), "videoPoll");
 }
 
 void adsRewards::onDestroy() {
-    rt::releaseInstance(*this, statics(app()).Instance);
+    releaseInstance();
 }
 
 void adsRewards::bindOperations() {

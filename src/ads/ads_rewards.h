@@ -11,6 +11,7 @@
 #include <string>
 
 #include "runtime/core/component.h"
+#include "runtime/core/singleton.h"
 
 namespace rt {
 class App;
@@ -22,10 +23,9 @@ namespace rewards_tuning {
 constexpr double videoPollPeriod = 15.0;  // seconds of game time between availability asks
 }
 
-class adsRewards : public rt::Component {
+class adsRewards : public rt::Component, public rt::SingleInstance<adsRewards> {
 public:
     struct Statics {
-        adsRewards* Instance = nullptr;
         bool IMA_rewardVideo = false;         // a rewarded video is ready
         bool isVideoAvailable = false;        // the same
         bool didFinishWatchingVideo = false;  // a video of some placement was watched to its end
@@ -33,7 +33,6 @@ public:
     static Statics& statics(rt::App& app);
     // Of the current App, which must exist.
     static Statics& statics();
-    static adsRewards* Instance();
 
     // --- class-wide ---
     static void ShowBanner();  // through AdManager, with its gate

@@ -4,17 +4,13 @@
 
 #include "runtime/core/app.h"
 #include "runtime/core/log.h"
-#include "runtime/core/singleton.h"
 
 namespace jigsaw {
 
-AssetsHolder::Statics& AssetsHolder::statics(rt::App& app) { return app.shared().get<Statics>(); }
-AssetsHolder* AssetsHolder::Instance() { return statics(*rt::App::current()).Instance; }
-
-void AssetsHolder::awake() { statics(app()).Instance = this; }
+void AssetsHolder::awake() { claimInstance(); }
 
 void AssetsHolder::onDestroy() {
-    rt::releaseInstance(*this, statics(app()).Instance);
+    releaseInstance();
     for (rt::TextureId texture : textures_) app().graphics().destroyTexture(texture);
     textures_.clear();
 }

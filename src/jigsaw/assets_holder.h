@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "runtime/core/component.h"
+#include "runtime/core/singleton.h"
 #include "runtime/art/image.h"
 #include "runtime/render/sprite.h"
-
-namespace rt {
-class App;
-}
 
 namespace jigsaw {
 
@@ -28,14 +25,8 @@ struct Set {
     std::vector<rt::SpriteRef> setImages;  // null until first asked for
 };
 
-class AssetsHolder : public rt::Component {
+class AssetsHolder : public rt::Component, public rt::SingleInstance<AssetsHolder> {
 public:
-    struct Statics {
-        AssetsHolder* Instance = nullptr;
-    };
-    static Statics& statics(rt::App& app);
-    static AssetsHolder* Instance();
-
     // Where the pixels come from (scene content): index -> picture or thumbnail. An empty image
     // gives no sprite.
     using Source = std::function<const rt::Image&(int index)>;

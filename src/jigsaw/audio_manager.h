@@ -4,23 +4,16 @@
 // source are scene content.
 #include "runtime/audio/audio_clip.h"
 #include "runtime/core/component.h"
+#include "runtime/core/singleton.h"
 
 namespace rt {
-class App;
 class AudioSource;
-}  // namespace rt
+}
 
 namespace jigsaw {
 
-class AudioManager : public rt::Component {
+class AudioManager : public rt::Component, public rt::SingleInstance<AudioManager> {
 public:
-    struct Statics {
-        AudioManager* Instance = nullptr;
-    };
-    static Statics& statics(rt::App& app);
-    // The live manager of the current App, or null.
-    static AudioManager* Instance();
-
     rt::AudioSource* source = nullptr;
     rt::AudioClipPtr puzzleSelected, puzzleInPlace, puzzleDone, click;
 

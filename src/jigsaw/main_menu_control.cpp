@@ -9,7 +9,6 @@
 #include "runtime/core/app.h"
 #include "runtime/core/scene.h"
 #include "runtime/core/scene_manager.h"
-#include "runtime/core/singleton.h"
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/ui/ui_button.h"
 #include "runtime/ui/ui_image.h"
@@ -27,10 +26,9 @@ std::string perPicture(const char* key, int picture) { return key + std::to_stri
 
 MainMenuControl::Statics& MainMenuControl::statics(rt::App& app) { return app.shared().get<Statics>(); }
 MainMenuControl::Statics& MainMenuControl::statics() { return statics(*rt::App::current()); }
-MainMenuControl* MainMenuControl::Instance() { return statics().Instance; }
 
 void MainMenuControl::awake() {
-    if (!rt::claimInstance(*this, statics(app()).Instance)) return;
+    if (!claimInstance()) return;
     bind("RefreshHintsDisplay", &MainMenuControl::RefreshHintsDisplay);
     bind("ShowWatchVideoForHints", &MainMenuControl::ShowWatchVideoForHints);
     bind("WatchVideoForHints", &MainMenuControl::WatchVideoForHints);
@@ -47,7 +45,7 @@ void MainMenuControl::awake() {
 }
 
 void MainMenuControl::onEnable() {
-    if (statics(app()).Instance != this) return;
+    if (!isInstance()) return;
     show(puzzleDoneEffect, false);
     rt::PrefsStore& prefs = app().prefs();
     if (!prefs.hasKey(menu_keys::numberOfHints)) {
@@ -58,7 +56,7 @@ void MainMenuControl::onEnable() {
     RefreshHintsDisplay();
 }
 
-void MainMenuControl::onDestroy() { rt::releaseInstance(*this, statics(app()).Instance); }
+void MainMenuControl::onDestroy() { releaseInstance(); }
 
 bool MainMenuControl::shown(rt::ObjectId id) const {
     const rt::GameObject* object = scene().resolve(id);

@@ -12,6 +12,7 @@
 
 #include "runtime/core/component.h"
 #include "runtime/core/object_id.h"
+#include "runtime/core/singleton.h"
 #include "runtime/render/sprite.h"
 
 namespace rt {
@@ -39,18 +40,16 @@ constexpr float bgScaleX = 0.3f;          // the table background per unit of zo
 constexpr float bgScaleY = 0.25f;
 }  // namespace menu_tuning
 
-class MainMenuControl : public rt::Component {
+class MainMenuControl : public rt::Component, public rt::SingleInstance<MainMenuControl> {
 public:
     // Class-wide fields; they live as long as the App, not the controller.
     struct Statics {
-        MainMenuControl* Instance = nullptr;
         int selectedImage = 0;   // the current picture's index
         int numberOfHints = 0;
         bool useRot = false;     // the current game turns its pieces
     };
     static Statics& statics(rt::App& app);
     static Statics& statics();
-    static MainMenuControl* Instance();
 
     // --- scene fields ---
     rt::SpriteRenderer* bgTextureRend = nullptr;

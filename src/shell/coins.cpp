@@ -4,17 +4,12 @@
 
 namespace shell {
 
-Coins::Statics& Coins::statics(rt::App& app) { return app.shared().get<Statics>(); }
-Coins::Statics& Coins::statics() { return statics(*rt::App::current()); }
-
 void Coins::awake() {
-    statics(app()).instance = this;
+    if (!claimInstance()) return;
     auto& prefs = app().prefs();
     value = prefs.hasKey(coins_keys::coins) ? prefs.getInt(coins_keys::coins) : coins_tuning::startingCoins;
 }
 
-void Coins::onDestroy() {
-    if (statics(app()).instance == this) statics(app()).instance = nullptr;
-}
+void Coins::onDestroy() { releaseInstance(); }
 
 }  // namespace shell

@@ -1,11 +1,8 @@
 #pragma once
 // The player's coin purse: the first to wake becomes `instance` and reads "Coins" (100 for a
-// player who never had any).
+// player who never had any); a second purse destroys its own object.
 #include "runtime/core/component.h"
-
-namespace rt {
-class App;
-}
+#include "runtime/core/singleton.h"
 
 namespace shell {
 
@@ -16,13 +13,10 @@ namespace coins_tuning {
 constexpr int startingCoins = 100;
 }
 
-class Coins : public rt::Component {
+class Coins : public rt::Component, public rt::SingleInstance<Coins> {
 public:
-    struct Statics {
-        Coins* instance = nullptr;
-    };
-    static Statics& statics(rt::App& app);
-    static Statics& statics();  // of the current App, which must exist
+    // The live purse (the class-wide `instance`), or null.
+    static Coins* instance() { return Instance(); }
 
     int value = 0;
 

@@ -18,29 +18,20 @@ FlittoScr::Statics& FlittoScr::statics() {
     return statics(*app);
 }
 
-FlittoScr* FlittoScr::Instance() {
-    rt::App* app = rt::App::current();
-    return app ? statics(*app).Instance : nullptr;
-}
-
 void FlittoScr::awake() {
+    if (!claimInstance()) return;
     bind("FlittoDesno", &FlittoScr::FlittoDesno);
     bind("FlittoLevo", &FlittoScr::FlittoLevo);
     bind("Kliknuto", &FlittoScr::Kliknuto);
-    Statics& s = statics(app());
-    s.Instance = this;
     // A new scene starts with the carousel free, whatever a slide of the last one left behind.
-    s.flittoIde = false;
+    statics(app()).flittoIde = false;
 }
 
 void FlittoScr::start() {
     if (!gunSnd) gunSnd = getComponent<rt::AudioSource>();
 }
 
-void FlittoScr::onDestroy() {
-    Statics& s = statics(app());
-    if (s.Instance == this) s.Instance = nullptr;
-}
+void FlittoScr::onDestroy() { releaseInstance(); }
 
 void FlittoScr::FlittoDesno() { slideFrom(Xasis, desno); }
 void FlittoScr::FlittoLevo() { slideFrom(-Xasis, levo); }

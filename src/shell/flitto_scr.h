@@ -10,6 +10,7 @@
 #include "runtime/audio/audio_clip.h"
 #include "runtime/core/component.h"
 #include "runtime/core/math.h"
+#include "runtime/core/singleton.h"
 
 namespace rt {
 class App;
@@ -25,15 +26,13 @@ constexpr float shakeY = -0.25f;      // scale units of the squash on choosing
 constexpr double shakeTime = 0.5;     // seconds of the squash
 }  // namespace flitto_tuning
 
-class FlittoScr : public rt::Component {
+class FlittoScr : public rt::Component, public rt::SingleInstance<FlittoScr> {
 public:
     struct Statics {
-        FlittoScr* Instance = nullptr;
         bool flittoIde = false;  // a slide is running
     };
     static Statics& statics(rt::App& app);
     static Statics& statics();  // of the current App, which must exist
-    static FlittoScr* Instance();
 
     rt::AudioClipPtr odabrano;  // chosen
     rt::AudioClipPtr desno;     // next

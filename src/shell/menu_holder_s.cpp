@@ -7,7 +7,6 @@
 #include "runtime/core/app.h"
 #include "runtime/audio/audio_source.h"
 #include "runtime/core/log.h"
-#include "runtime/core/singleton.h"
 #include "runtime/ui/ui_image.h"
 #include "runtime/ui/ui_text.h"
 #include "shell/flitto_scr.h"
@@ -41,11 +40,6 @@ menuHolderS::Statics& menuHolderS::statics() {
     return statics(*app);
 }
 
-menuHolderS* menuHolderS::Instance() {
-    rt::App* app = rt::App::current();
-    return app ? statics(*app).Instance : nullptr;
-}
-
 bool menuHolderS::offerDue(int clickedBackBtn, int showLockedWeapons) {
     // Fresh players see more locked pictures before the offer; regulars fewer; and from the
     // seventh return on (but for 8 and 10) we stop nagging.
@@ -65,11 +59,7 @@ bool menuHolderS::isLocked(rt::App& app, int position) {
 // --- lifecycle ---------------------------------------------------------------------------------
 
 void menuHolderS::awake() {
-    Statics& s = statics(app());
-    if (!rt::claimInstance(*this, s.Instance)) {
-        duplicate_ = true;
-        return;
-    }
+    if (!claimInstance()) return;
     bind("nextWeapon", &menuHolderS::nextWeapon);
     bind("prevWeapon", &menuHolderS::prevWeapon);
     bind("RightBut", &menuHolderS::RightBut);
@@ -99,7 +89,7 @@ void menuHolderS::awake() {
 }
 
 void menuHolderS::onEnable() {
-    if (duplicate_) return;
+    if (!isInstance()) return;
     Statics& s = statics(app());
     const int last = positionCount() - 1;
     s.weaponPosition = app().prefs().getInt(menu_holder_keys::weaponPosition, 0);
@@ -116,7 +106,7 @@ void menuHolderS::onEnable() {
 }
 
 void menuHolderS::start() {
-    if (duplicate_) return;
+    if (!isInstance()) return;
     menuInterger = 1;
     menuTotal = 0;
     if (rt::GameObject* holder = scene().resolve(menuHolder))
@@ -127,8 +117,7 @@ void menuHolderS::start() {
 }
 
 void menuHolderS::onDestroy() {
-    Statics& s = statics(app());
-    rt::releaseInstance(*this, s.Instance);
+    releaseInstance();
 }
 
 // --- stepping ------------------------------------------------------------------------------------
@@ -141,7 +130,7 @@ void menuHolderS::step(int delta) {
     if (count == 0) return;
     FlittoScr::Statics& flitto = FlittoScr::statics(app());
     if (flitto.flittoIde) return;
-    if (FlittoScr* picture = flitto.Instance) {
+    if (FlittoScr* picture = FlittoScr::Instance(app())) {
         if (delta > 0) picture->FlittoDesno();
         else picture->FlittoLevo();
     }

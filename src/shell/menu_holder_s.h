@@ -25,6 +25,7 @@
 #include "runtime/audio/audio_clip.h"
 #include "runtime/core/component.h"
 #include "runtime/core/object_id.h"
+#include "runtime/core/singleton.h"
 #include "runtime/render/sprite.h"
 
 namespace rt {
@@ -57,10 +58,9 @@ inline constexpr const char* rated = "rated";
 inline constexpr const char* noOfStarts = "noOfStarts";
 }  // namespace menu_holder_keys
 
-class menuHolderS : public rt::Component {
+class menuHolderS : public rt::Component, public rt::SingleInstance<menuHolderS> {
 public:
     struct Statics {
-        menuHolderS* Instance = nullptr;
         int weaponPosition = 0;      // 0-based; mirrors "weaponPosition"
         int ClickedBackBtn = 0;      // returns to the weapon menu in this run; never reset
         int ShowLockedWeapons = 0;   // locked pictures shown since the last offer
@@ -69,7 +69,6 @@ public:
     };
     static Statics& statics(rt::App& app);
     static Statics& statics();  // of the current App, which must exist
-    static menuHolderS* Instance();
 
     // Whether the offer is due for these counts (the rule of checkRewardWeapons, step 4).
     static bool offerDue(int clickedBackBtn, int showLockedWeapons);
@@ -160,7 +159,6 @@ private:
     void setShown(rt::ObjectId id, bool on);
     bool shown(rt::ObjectId id) const;
     bool stageUp() const;
-    bool duplicate_ = false;
 };
 
 }  // namespace shell

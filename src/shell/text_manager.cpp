@@ -103,26 +103,18 @@ TextManager* TextManager::Instance() { return GetInstance(); }
 TextManager* TextManager::GetInstance() {
     rt::App* app = rt::App::current();
     if (!app) return nullptr;
-    Statics& s = statics(*app);
-    if (!s.instance) {
-        rt::GameObject& object = app->scene().createObject(std::string(managerObjectName));
-        TextManager& manager = object.addComponent<TextManager>();
-        app->scene().dontDestroyOnLoad(object);
-        // Inside a build scope the component wakes later; it is the manager from now on all the same.
-        s.instance = &manager;
-    }
-    return s.instance;
+    if (TextManager* live = SingleInstance::Instance(*app)) return live;
+    rt::GameObject& object = app->scene().createObject(std::string(managerObjectName));
+    TextManager& manager = object.addComponent<TextManager>();
+    app->scene().dontDestroyOnLoad(object);
+    // Inside a build scope the component wakes later; it is the manager from now on all the same.
+    manager.claimInstance();
+    return &manager;
 }
 
-void TextManager::awake() {
-    Statics& s = statics(app());
-    if (!s.instance) s.instance = this;
-}
+void TextManager::awake() { claimInstance(); }
 
-void TextManager::onDestroy() {
-    Statics& s = statics(app());
-    if (s.instance == this) s.instance = nullptr;
-}
+void TextManager::onDestroy() { releaseInstance(); }
 
 bool TextManager::LoadLanguage(std::optional<std::string_view> filename) {
     rt::App* app = rt::App::current();

@@ -30,6 +30,7 @@
 #include <string_view>
 
 #include "runtime/core/component.h"
+#include "runtime/core/singleton.h"
 
 namespace rt {
 class App;
@@ -37,10 +38,9 @@ class App;
 
 namespace shell {
 
-class TextManager : public rt::Component {
+class TextManager : public rt::Component, public rt::SingleInstance<TextManager> {
 public:
     struct Statics {
-        TextManager* instance = nullptr;
         // Key text to translated text; none until a language is loaded or after a null load.
         std::optional<std::map<std::string, std::string, std::less<>>> textTable;
         std::string tmpJez;  // the last request: "Load-" or "set-" and the language name
@@ -48,6 +48,7 @@ public:
     static Statics& statics(rt::App& app);
 
     // The live manager; made (with its "_LNG" object) when there is none. Null without an App.
+    // A second manager that wakes destroys its own object.
     static TextManager* Instance();
     static TextManager* GetInstance();
 

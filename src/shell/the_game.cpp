@@ -5,7 +5,6 @@
 #include "runtime/anim/animator.h"
 #include "runtime/core/app.h"
 #include "runtime/audio/audio_source.h"
-#include "runtime/core/singleton.h"
 #include "shell/button_start.h"
 #include "shell/image_effect_switch.h"
 #include "shell/menu_holder_s.h"
@@ -35,10 +34,6 @@ void playAnimation(rt::Scene& scene, rt::ObjectId id, std::string_view state) {
 
 _TheGame::Statics& _TheGame::statics(rt::App& app) { return app.shared().get<Statics>(); }
 _TheGame::Statics& _TheGame::statics() { return statics(*rt::App::current()); }
-_TheGame* _TheGame::Instance() {
-    rt::App* app = rt::App::current();
-    return app ? statics(*app).Instance : nullptr;
-}
 
 void _TheGame::bindOperations() {
     bind("timeScale1", &_TheGame::timeScale1);
@@ -72,17 +67,14 @@ void _TheGame::bindOperations() {
 // --- lifecycle ----------------------------------------------------------------------------------
 
 void _TheGame::awake() {
-    Statics& s = statics(app());
-    if (!rt::claimInstance(*this, s.Instance)) {
-        doomed_ = true;
-        return;
-    }
+    // A second controller destroys itself and does nothing else.
+    if (!claimInstance()) return;
     bindOperations();
     app().screen().setOrientation(rt::Orientation::Landscape);
 }
 
 void _TheGame::onEnable() {
-    if (doomed_) return;
+    if (!isInstance()) return;
     auto& prefs = app().prefs();
     Statics& s = statics(app());
     s.upaliMGames = prefs.getInt(keys::upaliMGames, 0);
@@ -91,7 +83,7 @@ void _TheGame::onEnable() {
 }
 
 void _TheGame::start() {
-    if (doomed_) return;
+    if (!isInstance()) return;
     startMenuWait();
     peff0 = true, peff1 = false, peff2 = false;
     tmp = 1;
@@ -111,7 +103,7 @@ void _TheGame::start() {
 }
 
 void _TheGame::update() {
-    if (doomed_) return;
+    if (!isInstance()) return;
     if (app().input().backPressed()) backKey();
     Statics& s = statics(app());
     if (s.changeMenu) {
@@ -121,8 +113,7 @@ void _TheGame::update() {
 }
 
 void _TheGame::onDestroy() {
-    Statics& s = statics(app());
-    rt::releaseInstance(*this, s.Instance);
+    releaseInstance();
 }
 
 void _TheGame::startMenuWait() { startSequence(MenuWait(), "MenuWait"); }
@@ -132,7 +123,7 @@ void _TheGame::startMenuWait() { startSequence(MenuWait(), "MenuWait"); }
 void _TheGame::backKey() {
     Statics& s = statics(app());
     auto& menu = carousel(app());
-    menuHolderS* holder = menu.Instance;
+    menuHolderS* holder = menuHolderS::Instance(app());
     auto closeIfOpen = [&](rt::ObjectId id) {
         if (!isActive(id)) return false;
         show(id, false);

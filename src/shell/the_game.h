@@ -19,6 +19,7 @@
 #include "runtime/core/component.h"
 #include "runtime/core/math.h"
 #include "runtime/core/object_id.h"
+#include "runtime/core/singleton.h"
 
 namespace rt {
 class App;
@@ -55,11 +56,10 @@ constexpr int carousel = 1;
 constexpr int stage = 2;
 }  // namespace the_game_levels
 
-class _TheGame : public rt::Component {
+class _TheGame : public rt::Component, public rt::SingleInstance<_TheGame> {
 public:
     // Class-wide fields; they live as long as the App (the process), not the object.
     struct Statics {
-        _TheGame* Instance = nullptr;
         int ToyInt = 0;            // the chosen weapon, 1-based (carousel position + 1)
         int MenuInt = 0;           // 0 splash, 1 carousel, 2 stage
         bool changeMenu = false;   // the next update starts MenuWait and clears it
@@ -76,8 +76,6 @@ public:
     static Statics& statics(rt::App& app);
     // Of the current App, which must exist.
     static Statics& statics();
-    // The live controller, or null.
-    static _TheGame* Instance();
 
     // --- scene content ------------------------------------------------------------------------
     int AdCounter = 0;
@@ -166,7 +164,6 @@ private:
     bool isActive(rt::ObjectId id) const;
     void destroyStage();
     void applyMark(rt::ObjectId mark, bool on);
-    bool doomed_ = false;  // a second controller: destroys itself and does nothing else
 };
 
 }  // namespace shell

@@ -1,69 +1,28 @@
 #pragma once
-// What the ad tests share: an App with a host that records (or none, or the AutoHost), a harness
-// that steps it, and helpers to find when a host call first shows up.
-#include <functional>
-#include <memory>
+// What the ad tests share: the scene fixture with a host that records (or none, or the AutoHost)
+// and an empty scene, and a way to put a component on a root object of its own.
+#include <string>
 #include <string_view>
 
-#include "app/harness.h"
-#include "platform/null/headless.h"
-#include "host/auto_host.h"
-#include "host/receivers.h"
-#include "host/recording_host.h"
-#include "runtime/core/app.h"
+#include "kit/scene_fixture.h"
+#include "runtime/core/scene.h"
 
 namespace ads::adtest {
 
-enum class HostKind { None, Recording, Auto };
+using kit_test::HostKind;
 
-class AdFixture {
+class AdFixture : public kit_test::SceneFixture {
 public:
-    explicit AdFixture(HostKind kind = HostKind::Recording) {
-        if (kind == HostKind::Recording) {
-            auto host = std::make_unique<host::RecordingHost>(app.clock());
-            recording = host.get();
-            app.setHost(std::move(host));
-        } else if (kind == HostKind::Auto) {
-            auto host = std::make_unique<host::AutoHost>();
-            autoHost = host.get();
-            app.setHost(std::move(host));
-        }
-    }
+    explicit AdFixture(HostKind kind = HostKind::Recording) : SceneFixture({.host = kind}), recording(host) {}
 
     // A root object of that name carrying a new T.
     template <typename T> T& make(std::string_view name) {
         return app.scene().createObject(std::string(name)).template addComponent<T>();
     }
 
-    // Calls the App heard (with or without a host) of `method`, and `text` when given.
-    int heard(std::string_view method) const {
-        int n = 0;
-        for (const auto& c : harness.hostCalls()) n += c.method == method;
-        return n;
-    }
-    int heard(std::string_view method, std::string_view text) const {
-        int n = 0;
-        for (const auto& c : harness.hostCalls()) n += c.method == method && c.text == text;
-        return n;
-    }
-
-    // Steps frames until `done` holds or `limit` seconds of game time have gone by; returns the
-    // game seconds that took, or a negative number when it never held.
-    double secondsUntil(const std::function<bool()>& done, double limit) {
-        const double began = app.clock().time();
-        while (app.clock().time() - began <= limit) {
-            harness.frames(1);
-            if (done()) return app.clock().time() - began;
-        }
-        return -1;
-    }
-
-    rt::App app{rt::headlessOptions()};
-    app::Harness harness{app};
-    host::RecordingHost* recording = nullptr;
-    host::AutoHost* autoHost = nullptr;
+    host::RecordingHost* recording;
 };
 
-constexpr double frame = app::Harness::frameSeconds;
+constexpr double frame = kit_test::frame;
 
 }  // namespace ads::adtest

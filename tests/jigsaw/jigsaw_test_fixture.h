@@ -1,27 +1,20 @@
 #pragma once
-// What the jigsaw tests share: the real "MainSceneJigsaw" opened straight into a puzzle, in an App
-// with a recording host, with a small plain picture standing in for the painted ones (painting a
-// full picture is slow in test builds); helpers to find, drag and tap pieces by their world points.
+// What the jigsaw tests share: the real "MainSceneJigsaw" opened straight into a puzzle, on the
+// scene fixture with a recording host, with a small plain picture standing in for the painted
+// ones (painting a full picture is slow in test builds); helpers to find, drag and tap pieces by
+// their world points.
 #include <functional>
-#include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
-#include "app/harness.h"
-#include "platform/null/headless.h"
-#include "content/content.h"
 #include "content/jigsaw/puzzle_quick_start.h"
-#include "host/receivers.h"
-#include "host/recording_host.h"
 #include "jigsaw/assets_holder.h"
 #include "jigsaw/main_menu_control.h"
 #include "jigsaw/peice_script.h"
 #include "jigsaw/piece_generator.h"
-#include "platform/null/null_audio_device.h"
-#include "runtime/core/app.h"
-#include "runtime/render/camera.h"
+#include "kit/scene_fixture.h"
 #include "runtime/physics/physics3d.h"
+#include "runtime/render/camera.h"
 
 namespace jigsaw_test {
 
@@ -33,30 +26,16 @@ struct Options {
     std::function<void(rt::PrefsStore&)> stored;
 };
 
-inline rt::AppOptions appOptions(const Options& o) {
-    rt::AppOptions options = rt::headlessOptions();
-    options.screenWidth = o.width;
-    options.screenHeight = o.height;
-    return options;
-}
-
-struct JigsawFixture {
+struct JigsawFixture : kit_test::SceneFixture {
     using Piece = jigsaw::PeiceScript;
-    rt::App app{rt::headlessOptions()};
-    host::RecordingHost* host = nullptr;
-    app::Harness harness{app};
     rt::Image picture{16, 16, rt::Color::hex(0x3a86ff)};
 
-    explicit JigsawFixture(const Options& o = {}) : app(appOptions(o)) {
-        if (o.stored) o.stored(app.prefs());
-        auto recording = std::make_unique<host::RecordingHost>(app.clock());
-        host = recording.get();
-        app.setHost(std::move(recording));
+    explicit JigsawFixture(const Options& o = {})
+        : SceneFixture({.stored = o.stored, .width = o.width, .height = o.height}) {
         content::jigsawLaunch(app) = {o.picture, o.size, o.rotation};
-        content::registerContent(app);
+        startContent("MainSceneJigsaw", 0);
         // The way out leads to the main scene; an empty one keeps the tests quick.
         app.scenes().add({"mainScene", 1, [](rt::Scene&) {}, {}});
-        app.startScene("MainSceneJigsaw");
         if (auto* assets = jigsaw::AssetsHolder::Instance())
             assets->pictureSource = [this](int) -> const rt::Image& { return picture; };
         harness.frames(1);
@@ -98,9 +77,6 @@ struct JigsawFixture {
         return nullptr;
     }
 
-    size_t plays(const char* clip) { return dynamic_cast<rt::NullAudioDevice&>(app.audio()).countPlays(clip); }
-    bool shown(const char* name) { return app.scene().find(name) != nullptr; }
-    void videoReady() { harness.deliver(std::string(host::receivers::adManager), "IzAS_statusRewardVideo", "ima"); }
 };
 
 }  // namespace jigsaw_test

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/harness.h"
-#include "platform/null/null_audio_device.h"
-#include "runtime/core/app.h"
+#include "kit/scene_fixture.h"
 #include "runtime/audio/audio_source.h"
 #include "content/sounds/synth_presets.h"
 
@@ -13,30 +11,25 @@ namespace {
 
 using shell::dailyScript;
 
-struct DailyFixture {
-    rt::App app{rt::headlessOptions()};
-    app::Harness harness{app};
+struct DailyFixture : kit_test::SceneFixture {
     dailyScript* hooks = nullptr;
 
-    DailyFixture() {
-        app.scenes().add({"Daily", 0, [this](rt::Scene& scene) {
-                              rt::Scene::BuildScope scope(scene);
-                              auto& object = scene.createObject("Hooks");
-                              object.addComponent<rt::AudioSource>().playOnAwake = false;
-                              hooks = &object.addComponent<dailyScript>();
-                              hooks->explSound = content::sounds::explosion();
-                              hooks->emitterSound = content::sounds::whoosh();
-                              hooks->clickSnd = content::sounds::click();
-                              for (int day = 1; day <= 3; ++day) {
-                                  auto& entry = scene.createObject("Day" + std::to_string(day));
-                                  scene.createObject("Text", &entry.transform()).setActive(false);
-                                  hooks->dailyText.push_back(entry.id());
-                              }
-                          }, {}});
-        app.startScene("Daily");
-        harness.frames(1);
+    DailyFixture() : SceneFixture({.host = kit_test::HostKind::None}) {
+        startScene("Daily", [this](rt::Scene& scene) {
+            rt::Scene::BuildScope scope(scene);
+            auto& object = scene.createObject("Hooks");
+            object.addComponent<rt::AudioSource>().playOnAwake = false;
+            hooks = &object.addComponent<dailyScript>();
+            hooks->explSound = content::sounds::explosion();
+            hooks->emitterSound = content::sounds::whoosh();
+            hooks->clickSnd = content::sounds::click();
+            for (int day = 1; day <= 3; ++day) {
+                auto& entry = scene.createObject("Day" + std::to_string(day));
+                scene.createObject("Text", &entry.transform()).setActive(false);
+                hooks->dailyText.push_back(entry.id());
+            }
+        });
     }
-    size_t plays(const char* clip) { return dynamic_cast<rt::NullAudioDevice&>(app.audio()).countPlays(clip); }
     bool textShown(int day) {
         return app.scene().find("Day" + std::to_string(day))->transform().child(0)->gameObject().activeSelf();
     }

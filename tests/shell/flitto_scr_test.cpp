@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/harness.h"
-#include "runtime/core/app.h"
+#include "kit/scene_fixture.h"
 #include "runtime/anim/tween.h"
 #include "runtime/ui/ui_canvas.h"
 #include "runtime/ui/ui_rect.h"
@@ -13,24 +12,20 @@ namespace {
 
 using shell::FlittoScr;
 
-struct PictureFixture {
-    rt::App app{rt::headlessOptions()};
-    app::Harness harness{app};
+struct PictureFixture : kit_test::SceneFixture {
     rt::GameObject* picture = nullptr;
 
-    PictureFixture() {
-        app.scenes().add({"Pictures", 0, [this](rt::Scene& scene) {
-                              auto& canvas = scene.createObject("Canvas");
-                              canvas.addComponent<rt::UiCanvas>();
-                              picture = &scene.createObject("Picture", &canvas.transform());
-                              picture->addComponent<rt::UiRect>().place({0.5f, 0.5f}, {0, 0}, {200, 100});
-                              picture->transform().setLocalPosition({0, 40, 0});
-                              auto& flitto = picture->addComponent<FlittoScr>();
-                              flitto.Xasis = 900;
-                              flitto.Yasis = 40;
-                          }, {}});
-        app.startScene("Pictures");
-        harness.frames(1);
+    PictureFixture() : SceneFixture({.host = kit_test::HostKind::None}) {
+        startScene("Pictures", [this](rt::Scene& scene) {
+            auto& canvas = scene.createObject("Canvas");
+            canvas.addComponent<rt::UiCanvas>();
+            picture = &scene.createObject("Picture", &canvas.transform());
+            picture->addComponent<rt::UiRect>().place({0.5f, 0.5f}, {0, 0}, {200, 100});
+            picture->transform().setLocalPosition({0, 40, 0});
+            auto& flitto = picture->addComponent<FlittoScr>();
+            flitto.Xasis = 900;
+            flitto.Yasis = 40;
+        });
     }
     FlittoScr& flitto() { return *FlittoScr::Instance(); }
     rt::Vec3 at() { return picture->transform().localPosition(); }

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/harness.h"
-#include "host/recording_host.h"
-#include "runtime/core/app.h"
+#include "kit/scene_fixture.h"
 
 namespace {
 
@@ -13,33 +11,24 @@ using shell::LoadScene;
 
 // A loading screen of its own: the controller, a Play object and an indicator, with an empty
 // "mainScene" to open.
-struct LoadingFixture {
-    rt::App app{rt::headlessOptions()};
-    host::RecordingHost* host = nullptr;
-    app::Harness harness{app};
-
-    explicit LoadingFixture(bool withHost = true, std::function<void(rt::PrefsStore&)> stored = {}) {
-        if (stored) stored(app.prefs());
-        if (withHost) {
-            auto recording = std::make_unique<host::RecordingHost>(app.clock());
-            host = recording.get();
-            app.setHost(std::move(recording));
-        }
-        app.scenes().add({"Loading", 0, [](rt::Scene& scene) {
-                              auto& play = scene.createObject("Play");
-                              auto& indicator = scene.createObject("Loading");
-                              play.setActive(false);
-                              auto& load = scene.createObject("LoadScene").addComponent<LoadScene>();
-                              load.PlayGO = play.id();
-                              load.continueGO = indicator.id();
-                          }, {}});
+struct LoadingFixture : kit_test::SceneFixture {
+    explicit LoadingFixture(bool withHost = true, std::function<void(rt::PrefsStore&)> stored = {})
+        : SceneFixture({.host = withHost ? kit_test::HostKind::Recording : kit_test::HostKind::None,
+                        .stored = std::move(stored)}) {
         // Three steps of preparation: the load takes a few frames.
         app.scenes().add({"mainScene", 1, [](rt::Scene& scene) { scene.createObject("MainThing"); },
                           {[] {}, [] {}, [] {}}});
-        app.startScene("Loading");
+        startScene("Loading", [](rt::Scene& scene) {
+            auto& play = scene.createObject("Play");
+            auto& indicator = scene.createObject("Loading");
+            play.setActive(false);
+            auto& load = scene.createObject("LoadScene").addComponent<LoadScene>();
+            load.PlayGO = play.id();
+            load.continueGO = indicator.id();
+        }, 0);
     }
     LoadScene& load() { return *app.scene().find("LoadScene")->getComponent<LoadScene>(); }
-    bool active(const char* name) { return app.scene().find(name) != nullptr; }
+    bool active(const char* name) { return shown(name); }
     int hides() { return host ? host->count("HideBanner") : 0; }
 };
 

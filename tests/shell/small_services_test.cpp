@@ -2,7 +2,7 @@
 // visibility, spin, drawing order and the sound helpers.
 #include <gtest/gtest.h>
 
-#include "app/harness.h"
+#include "kit/scene_fixture.h"
 #include "platform/null/headless.h"
 #include "host/recording_host.h"
 #include "platform/null/null_audio_device.h"
@@ -28,9 +28,8 @@
 
 namespace {
 
-struct ServiceFixture {
-    rt::App app{rt::headlessOptions()};
-    app::Harness harness{app};
+struct ServiceFixture : kit_test::SceneFixture {
+    ServiceFixture() : SceneFixture({.host = kit_test::HostKind::None}) {}
     rt::NullAudioDevice& audio() { return static_cast<rt::NullAudioDevice&>(app.audio()); }
 };
 
@@ -136,7 +135,7 @@ TEST(Coins, ReadsTheStoredPurseOrStartsWithAHundred) {
         ServiceFixture f;
         if (stored) f.app.prefs().setInt("Coins", *stored);
         auto& coins = f.app.scene().createObject("Coins").addComponent<shell::Coins>();
-        EXPECT_EQ(shell::Coins::statics(f.app).instance, &coins);
+        EXPECT_EQ(shell::Coins::instance(), &coins);
         EXPECT_EQ(coins.value, expected);
     }
 }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/harness.h"
+#include "kit/scene_fixture.h"
 #include "content/main/main_scene.h"
 #include "host/recording_host.h"
 #include "host/store_links.h"
@@ -26,55 +26,45 @@ constexpr const char* panelNames[] = {"MoreGames1", "MoreGames2", "privacy1", "p
 
 // A main scene of plain objects around the controller: every panel, the two menu roots, the
 // stage's canvas and a "ToyInst" template that builds an empty stage.
-struct GameFixture {
-    rt::App app{rt::headlessOptions()};
-    host::RecordingHost* host = nullptr;
-    app::Harness harness{app};
-
-    explicit GameFixture(std::function<void(rt::PrefsStore&)> stored = {}) {
-        if (stored) stored(app.prefs());
-        auto recording = std::make_unique<host::RecordingHost>(app.clock());
-        host = recording.get();
-        app.setHost(std::move(recording));
+struct GameFixture : kit_test::SceneFixture {
+    explicit GameFixture(std::function<void(rt::PrefsStore&)> stored = {}) : SceneFixture({.stored = std::move(stored)}) {
         app.templates().add("ToyInst", [](rt::Scene& scene, rt::Transform* parent) -> rt::GameObject& {
             return scene.createObject("ToyInst", parent);
         });
-        app.scenes().add({"mainScene", 1, [](rt::Scene& scene) {
-                              auto& root = scene.createObject("_TheGame");
-                              auto& game = root.addComponent<_TheGame>();
-                              auto& click = scene.createObject("Click", &root.transform());
-                              game.audSrc = &click.addComponent<rt::AudioSource>();
-                              game.audSrc->clip = content::sounds::buttonTap();
-                              game.audSrc->playOnAwake = false;
-                              auto panel = [&](const char* name) {
-                                  auto& object = scene.createObject(name);
-                                  object.setActive(false);
-                                  return object.id();
-                              };
-                              game.MoreGames1 = panel("MoreGames1");
-                              game.MoreGames2 = panel("MoreGames2");
-                              game.privacy1 = panel("privacy1");
-                              game.privacy2 = panel("privacy2");
-                              game.MiniGames1 = panel("MiniGames1");
-                              game.MiniGames2 = panel("MiniGames2");
-                              game.NoVideoPanel = panel("NoVideoPanel");
-                              game.ExitPanel = panel("ExitPanel");
-                              game.InGameCanvas = panel("InGameCanvas");
-                              game.SettingsPanel = panel("SettingsPanel");
-                              game.menuObj = panel("Menu");
-                              game.splashObj = scene.createObject("Splash").id();
-                              game.bgd1 = scene.createObject("bgd1").id();
-                              game.bgd2 = panel("bgd2");
-                              game.bgd3 = panel("bgd3");
-                              game.Particle_Media_Effect = {panel("Overlay1"), panel("Overlay2")};
-                          }, {}});
-        app.startScene("mainScene");
-        harness.frames(2);
+        startScene("mainScene", [](rt::Scene& scene) {
+            auto& root = scene.createObject("_TheGame");
+            auto& game = root.addComponent<_TheGame>();
+            auto& click = scene.createObject("Click", &root.transform());
+            game.audSrc = &click.addComponent<rt::AudioSource>();
+            game.audSrc->clip = content::sounds::buttonTap();
+            game.audSrc->playOnAwake = false;
+            auto panel = [&](const char* name) {
+                auto& object = scene.createObject(name);
+                object.setActive(false);
+                return object.id();
+            };
+            game.MoreGames1 = panel("MoreGames1");
+            game.MoreGames2 = panel("MoreGames2");
+            game.privacy1 = panel("privacy1");
+            game.privacy2 = panel("privacy2");
+            game.MiniGames1 = panel("MiniGames1");
+            game.MiniGames2 = panel("MiniGames2");
+            game.NoVideoPanel = panel("NoVideoPanel");
+            game.ExitPanel = panel("ExitPanel");
+            game.InGameCanvas = panel("InGameCanvas");
+            game.SettingsPanel = panel("SettingsPanel");
+            game.menuObj = panel("Menu");
+            game.splashObj = scene.createObject("Splash").id();
+            game.bgd1 = scene.createObject("bgd1").id();
+            game.bgd2 = panel("bgd2");
+            game.bgd3 = panel("bgd3");
+            game.Particle_Media_Effect = {panel("Overlay1"), panel("Overlay2")};
+        }, 2);
     }
 
     _TheGame& game() { return *_TheGame::Instance(); }
     _TheGame::Statics& statics() { return _TheGame::statics(app); }
-    bool active(const char* name) { return app.scene().find(name) != nullptr; }
+    bool active(const char* name) { return shown(name); }
     void open(const char* name) {
         for (auto* t : app.scene().roots())
             if (t->gameObject().name() == name) t->gameObject().setActive(true);
@@ -94,7 +84,7 @@ struct GameFixture {
 
 TEST(TheGame, StartsAtTheSplashWithTheDefaultChoices) {
     GameFixture f;
-    EXPECT_EQ(&f.game(), f.statics().Instance);
+    EXPECT_EQ(&f.game(), _TheGame::Instance(f.app));
     EXPECT_EQ(f.statics().MenuInt, 0);
     EXPECT_TRUE(f.active("Splash"));
     EXPECT_FALSE(f.active("Menu"));
@@ -109,7 +99,7 @@ TEST(TheGame, ASecondControllerDestroysItself) {
     auto& second = f.app.scene().createObject("Second");
     second.addComponent<_TheGame>();
     f.harness.frames(1);
-    EXPECT_EQ(f.statics().Instance->gameObject().name(), "_TheGame");
+    EXPECT_EQ(_TheGame::Instance(f.app)->gameObject().name(), "_TheGame");
     EXPECT_EQ(f.app.scene().find("Second"), nullptr);
 }
 
@@ -303,18 +293,9 @@ TEST(TheGame, DestroyResidueRemovesEveryEffectObject) {
 
 // "mainScene" as the game builds it, past the splash's entrance, with the hub panel of a first
 // run already dealt with.
-struct MainSceneFixture {
-    rt::App app{rt::headlessOptions()};
-    host::RecordingHost* host = nullptr;
-    app::Harness harness{app};
-
-    MainSceneFixture() {
-        app.prefs().setInt("upaliMGames", 0);
-        auto recording = std::make_unique<host::RecordingHost>(app.clock());
-        host = recording.get();
-        app.setHost(std::move(recording));
-        content::registerMainScene(app, 1);
-        app.startScene("mainScene");
+struct MainSceneFixture : kit_test::SceneFixture {
+    MainSceneFixture() : SceneFixture({.stored = [](rt::PrefsStore& prefs) { prefs.setInt("upaliMGames", 0); }}) {
+        startContent("mainScene", 0);
         harness.advance(1.2);
     }
     _TheGame& game() { return *_TheGame::Instance(); }

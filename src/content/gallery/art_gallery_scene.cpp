@@ -2,18 +2,16 @@
 
 #include <memory>
 
-#include "content/kit/atlas_holder.h"
 #include "content/gallery/gallery_art.h"
+#include "content/kit/atlas_holder.h"
+#include "content/kit/fonts.h"
 #include "content/kit/palette.h"
+#include "content/kit/spinner.h"
+#include "content/kit/world_kit.h"
 #include "runtime/core/app.h"
-#include "runtime/render/camera.h"
-#include "runtime/art/font.h"
-#include "runtime/core/log.h"
 #include "runtime/physics/physics3d.h"
 #include "runtime/core/pointer_events.h"
-#include "runtime/core/resources.h"
 #include "runtime/render/sprite_atlas.h"
-#include "runtime/render/sprite_renderer.h"
 #include "content/sounds/synth_presets.h"
 
 namespace content {
@@ -45,17 +43,6 @@ private:
     }
 };
 
-// Turns slowly, to show the picture is drawn every frame.
-class Spinner : public Component {
-public:
-    float degreesPerSecond = 45;
-
-protected:
-    void update() override {
-        transform().rotate({0, 0, degreesPerSecond * static_cast<float>(app().clock().deltaTime())});
-    }
-};
-
 // "magazineOut" reads "magazine out" on its pad.
 std::string spokenName(std::string_view name) {
     std::string out;
@@ -71,37 +58,16 @@ std::string spokenName(std::string_view name) {
 }
 
 GameObject& place(Scene& scene, const SpriteAtlas& atlas, std::string_view sprite, Vec3 at, int order = 0) {
-    auto& object = scene.createObject(std::string(sprite));
-    object.transform().setPosition(at);
-    auto& renderer = object.addComponent<SpriteRenderer>();
-    renderer.sprite = atlas.get(sprite);
-    renderer.sortingOrder = order;
-    return object;
+    return kit::sprite(scene, atlas, std::string(sprite), sprite, {.at = at, .order = order});
 }
 
-void buildGallery(Scene& scene) {
+void drawGallery(AtlasBuilder& builder, const Font& font) {
     using namespace palette;
-    App& app = scene.app();
-    auto& cameraObject = scene.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, 0, -10});
-    auto& camera = cameraObject.addComponent<Camera>();
-    camera.orthographicSize = 5;
-    camera.backgroundColor = paper;
-
-    const auto fontPath = resourcePath("fonts/DejaVuSans-Bold.ttf");
-    const auto font = fontPath ? Font::load(*fontPath, 48) : nullptr;
-    if (!font) {
-        logError("the gallery needs its font");
-        return;
-    }
-
-    AtlasBuilder builder;
-    builder.add("title", gallery_art::label(*font, "Art & Sound Gallery", 44, ink));
-    builder.add("subtitle", gallery_art::label(*font, "tap a pad to hear it", 22, greyDark));
+    builder.add("title", gallery_art::label(font, "Art & Sound Gallery", 44, ink));
+    builder.add("subtitle", gallery_art::label(font, "tap a pad to hear it", 22, greyDark));
     builder.add("pistol", gallery_art::pistol());
-    builder.add("play", gallery_art::button(*font, "PLAY", green, greenDark, greenDark));
-    builder.add("settings", gallery_art::button(*font, "Settings", blue, blueDark, blueDark));
+    builder.add("play", gallery_art::button(font, "PLAY", green, greenDark, greenDark));
+    builder.add("settings", gallery_art::button(font, "Settings", blue, blueDark, blueDark));
     for (const char* icon : {"play", "pause", "star", "gear"}) builder.add(std::string("icon-") + icon, gallery_art::roundIcon(icon));
     const Color balls[] = {orange, teal, blue, pink};
     for (int i = 0; i < 4; ++i) builder.add("ball" + std::to_string(i), gallery_art::ball(balls[i]));
@@ -109,11 +75,16 @@ void buildGallery(Scene& scene) {
     const auto& presets = sounds::soundPresets();
     const Color padColours[] = {teal, orange, blue, pink, green};
     for (size_t i = 0; i < presets.size(); ++i)
-        builder.add("pad-" + std::string(presets[i].name), gallery_art::soundPad(*font, spokenName(presets[i].name), padColours[i % 5]));
+        builder.add("pad-" + std::string(presets[i].name), gallery_art::soundPad(font, spokenName(presets[i].name), padColours[i % 5]));
+}
 
-    auto& holder = scene.createObject("Gallery").addComponent<AtlasHolder>();
-    holder.atlas = std::make_unique<SpriteAtlas>(app.graphics(), builder, 100.0f);
-    const SpriteAtlas& atlas = *holder.atlas;
+void buildGallery(Scene& scene) {
+    kit::mainCamera(scene, {.background = palette::paper});
+    const auto font = kit::boldFont(48, "the gallery");
+    if (!font) return;
+    const SpriteAtlas& atlas =
+        kit::heldAtlas(scene, "Gallery", "Gallery-v1", [&font](AtlasBuilder& builder) { drawGallery(builder, *font); });
+    const auto& presets = sounds::soundPresets();
 
     place(scene, atlas, "title", {0, 4.35f, 0});
     place(scene, atlas, "subtitle", {0, 3.8f, 0});
@@ -124,7 +95,7 @@ void buildGallery(Scene& scene) {
     const char* icons[] = {"icon-play", "icon-pause", "icon-star", "icon-gear"};
     for (int i = 0; i < 4; ++i) place(scene, atlas, icons[i], {0.4f + i * 0.95f, 1.3f, 0});
     for (int i = 0; i < 4; ++i) place(scene, atlas, "ball" + std::to_string(i), {-7.0f + i * 1.15f, -0.35f, 0});
-    place(scene, atlas, "star", {6.8f, 1.6f, 0}).addComponent<Spinner>();
+    place(scene, atlas, "star", {6.8f, 1.6f, 0}).addComponent<Spinner>().degreesPerSecond = 45;
     // The same ball many times: one atlas, one draw call.
     for (int i = 0; i < 12; ++i) {
         auto& small = place(scene, atlas, "ball" + std::to_string(i % 4), {-1.6f + i * 0.42f, -0.35f, 0}, i);

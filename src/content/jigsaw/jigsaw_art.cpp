@@ -89,18 +89,16 @@ Image star() {
 }  // namespace
 
 const SpriteAtlas& atlas(Scene& scene) {
-    constexpr const char* holderName = "JigsawArt";
-    if (GameObject* existing = scene.find(holderName))
-        if (auto* holder = existing->getComponent<AtlasHolder>(); holder && holder->atlas) return *holder->atlas;
-    AtlasBuilder builder;
-    builder.add(names::table, table());
-    builder.add(names::frame, frame());
-    builder.add(names::iconHint, iconHint());
-    builder.add(names::iconEdges, iconEdges());
-    builder.add(names::star, star());
-    auto& holder = scene.createObject(holderName).addComponent<AtlasHolder>();
-    holder.atlas = std::make_unique<SpriteAtlas>(scene.app().graphics(), builder, tablePixelsPerUnit);
-    return *holder.atlas;
+    return kit::heldAtlas(
+        scene, "JigsawArt", "JigsawArt-v1",
+        [](AtlasBuilder& builder) {
+            builder.add(names::table, table());
+            builder.add(names::frame, frame());
+            builder.add(names::iconHint, iconHint());
+            builder.add(names::iconEdges, iconEdges());
+            builder.add(names::star, star());
+        },
+        tablePixelsPerUnit);
 }
 
 }  // namespace content::jigsaw_art

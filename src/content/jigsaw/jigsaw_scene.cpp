@@ -10,6 +10,7 @@
 #include "content/jigsaw/jigsaw_sounds.h"
 #include "content/jigsaw/picture_cache.h"
 #include "content/jigsaw/puzzle_quick_start.h"
+#include "content/kit/world_kit.h"
 #include "host/receivers.h"
 #include "jigsaw/assets_holder.h"
 #include "jigsaw/audio_manager.h"
@@ -122,27 +123,17 @@ void buildJigsaw(Scene& scene) {
     services(scene);
 
     const SpriteAtlas& art = jigsaw_art::atlas(scene);
-    auto& table = scene.createObject("TableBackground");
-    table.transform().setPosition({0, 0, tableDepth});
-    auto& tableRenderer = table.addComponent<SpriteRenderer>();
-    tableRenderer.sprite = art.get(jigsaw_art::names::table);
-    tableRenderer.sortingOrder = -20;
-
-    auto& guide = scene.createObject("Guide");
-    auto& guideRenderer = guide.addComponent<SpriteRenderer>();
+    auto& table = kit::sprite(scene, art, "TableBackground", jigsaw_art::names::table, {.at = {0, 0, tableDepth}, .order = -20});
+    auto& guideRenderer = *kit::sprite(scene, "Guide", nullptr, {.order = -10}).getComponent<SpriteRenderer>();
     guideRenderer.color = guideTint;
-    guideRenderer.sortingOrder = -10;
 
     auto pieceMaterial = makeMaterial(Material::opaque());
     auto splashMaterial = makeMaterial(Material::opaque());
     pieceTemplates(app, pieceMaterial, splashMaterial);
 
-    auto& cameraObject = scene.createObject("GameCamera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, 0, cameraDepth});
-    auto& camera = cameraObject.addComponent<Camera>();
-    camera.backgroundColor = tableColour;
-    camera.farClip = 500;
+    auto& cameraObject =
+        kit::mainCamera(scene, {.name = "GameCamera", .depth = cameraDepth, .background = tableColour, .farClip = 500})
+            .gameObject();
     auto& generator = cameraObject.addComponent<jigsaw::PieceGenerator>();
     generator.sourceMat = pieceMaterial;
     generator.bgRend = &guideRenderer;
@@ -154,7 +145,7 @@ void buildJigsaw(Scene& scene) {
 
     auto& controlObject = scene.createObject("MainMenuControl");
     auto& control = controlObject.addComponent<jigsaw::MainMenuControl>();
-    control.bgTextureRend = &tableRenderer;
+    control.bgTextureRend = table.getComponent<SpriteRenderer>();
     generator.frame = buildJigsawHud(scene, control, cameraObject);
 
     auto& entry = controlObject.addComponent<PuzzleQuickStart>();

@@ -1,9 +1,17 @@
 #pragma once
-// Keeps a scene's drawn atlas alive as long as the scene shows its sprites.
+// A scene's drawn atlas, kept alive as long as the scene shows its sprites by an AtlasHolder on a
+// root object of its own. heldAtlas draws it on first use and hands out the kept one after that.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "runtime/core/component.h"
 #include "runtime/render/sprite_atlas.h"
+
+namespace rt {
+class AtlasBuilder;
+class Scene;
+}  // namespace rt
 
 namespace content {
 
@@ -12,4 +20,20 @@ public:
     std::unique_ptr<rt::SpriteAtlas> atlas;
 };
 
+namespace kit {
+
+enum class AtlasLife {
+    Scene,  // goes with the scene (its holder is an ordinary root)
+    Run,    // survives scene loads: drawn once a run
+};
+
+// The atlas kept by the root object `holderName`; when there is none, a new holder of that name
+// keeps the packed atlas (`pixelsPerUnit` sizes its sprites). The pages come from the asset
+// cache under `cacheKey` ("SplashArt-v1": bump its version whenever the drawing changes), and
+// only when the cache has none does `draw` fill a builder.
+rt::SpriteAtlas& heldAtlas(rt::Scene& scene, const char* holderName, const std::string& cacheKey,
+                           const std::function<void(rt::AtlasBuilder&)>& draw, float pixelsPerUnit = 100,
+                           AtlasLife life = AtlasLife::Scene);
+
+}  // namespace kit
 }  // namespace content

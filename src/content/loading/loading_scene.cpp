@@ -2,33 +2,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "ads/ad_manager.h"
 #include "ads/ads_rewards.h"
 #include "content/kit/atlas_holder.h"
-#include "content/kit/design_canvas.h"
-#include "content/loading/loading_art.h"
-#include "content/main/main_scene.h"
+#include "content/kit/fonts.h"
 #include "content/kit/palette.h"
+#include "content/kit/parts.h"
 #include "content/kit/pulse.h"
 #include "content/kit/spinner.h"
+#include "content/kit/ui_kit.h"
+#include "content/kit/world_kit.h"
+#include "content/loading/loading_art.h"
+#include "content/main/main_scene.h"
 #include "host/receivers.h"
 #include "runtime/anim/animator.h"
 #include "runtime/core/app.h"
 #include "runtime/audio/audio_source.h"
-#include "runtime/render/camera.h"
-#include "runtime/art/font.h"
-#include "runtime/core/log.h"
-#include "runtime/core/resources.h"
-#include "runtime/render/sprite_renderer.h"
-#include "content/sounds/synth_presets.h"
-#include "runtime/ui/ui_button.h"
-#include "runtime/ui/ui_canvas.h"
 #include "runtime/ui/ui_image.h"
 #include "runtime/ui/ui_rect.h"
-#include "runtime/ui/ui_text.h"
+#include "content/sounds/synth_presets.h"
 #include "shell/load_scene.h"
-#include "shell/tx_loc.h"
 
 namespace content {
 namespace {
@@ -73,41 +68,14 @@ std::shared_ptr<const AnimatorController> gateController(float doorHalfWidth) {
     return controller;
 }
 
-GameObject& sprite(Scene& scene, const SpriteAtlas& atlas, std::string name, std::string_view picture, Vec3 at,
-                   int order, Transform* parent = nullptr) {
-    auto& object = scene.createObject(std::move(name), parent);
-    object.transform().setLocalPosition(at);
-    auto& renderer = object.addComponent<SpriteRenderer>();
-    renderer.sprite = atlas.get(picture);
-    renderer.sortingOrder = order;
-    return object;
-}
-
-GameObject& label(Scene& scene, Transform& parent, std::string name, std::string key, float size, Color color) {
-    auto& object = scene.createObject(std::move(name), &parent);
-    object.addComponent<UiRect>().stretch();
-    auto& text = object.addComponent<UiText>();
-    text.fontSize = size;
-    text.bold = true;
-    text.color = color;
-    text.alignment = TextAnchor::MiddleCenter;
-    object.addComponent<shell::tx_LOC>(std::move(key));
-    return object;
-}
-
-// Drawn once and then read from the asset cache; bump the key's version when any of it changes.
-Atlas drawLoadingArt(int doorWidth) {
-    const auto boldPath = resourcePath("fonts/DejaVuSans-Bold.ttf");
-    const auto bold = boldPath ? Font::load(*boldPath, 96) : nullptr;
-    AtlasBuilder builder;
+void drawLoading(AtlasBuilder& builder, int doorWidth) {
     builder.add("doorLeft", loading_art::door(true, doorWidth));
     builder.add("doorRight", loading_art::door(false, doorWidth));
     builder.add("tunnel", loading_art::tunnel());
-    if (bold) builder.add("title", loading_art::title(*bold, "BLASTER ARCADE"));
-    else logError("the loading screen's title font is missing");
+    if (const auto bold = kit::boldFont(96, "the loading screen's title"))
+        builder.add("title", loading_art::title(*bold, "BLASTER ARCADE"));
     builder.add("play", loading_art::playButton());
     builder.add("ring", loading_art::ring());
-    return builder.build();
 }
 
 void buildLoading(Scene& scene) {
@@ -116,66 +84,49 @@ void buildLoading(Scene& scene) {
     app.screen().setOrientation(Orientation::Landscape);
     adManagers(scene);
 
-    auto& cameraObject = scene.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, 0, -10});
-    auto& camera = cameraObject.addComponent<Camera>();
-    camera.orthographicSize = cameraSize;
-    camera.backgroundColor = night;
+    kit::mainCamera(scene, {.halfHeight = cameraSize, .background = night});
     // The camera wakes with the rest of the scene: the view takes the screen's shape.
     const float viewHalfWidth = cameraSize * app.screen().aspect();
     const int doorWidth = doorPixels(viewHalfWidth);
-    const float doorHalfWidth = doorWidth * 0.5f / loading_art::pixelsPerUnit;
-
-    auto& holder = scene.createObject("LoadingArt").addComponent<AtlasHolder>();
+    const float doorHalfWidth = static_cast<float>(doorWidth) * 0.5f / loading_art::pixelsPerUnit;
     // The doors are as wide as the view, so each screen shape has its own sheet in the cache.
-    const Atlas packed = app.assets().atlas("LoadingArt-v2-" + std::to_string(doorWidth),
-                                            [doorWidth] { return drawLoadingArt(doorWidth); });
-    holder.atlas = std::make_unique<SpriteAtlas>(app.graphics(), packed, loading_art::pixelsPerUnit);
-    const SpriteAtlas& atlas = *holder.atlas;
-
-    sprite(scene, atlas, "Tunnel", "tunnel", {0, 0, 1}, -10);
+    const SpriteAtlas& atlas = kit::heldAtlas(
+        scene, "LoadingArt", "LoadingArt-v2-" + std::to_string(doorWidth),
+        [doorWidth](AtlasBuilder& builder) { drawLoading(builder, doorWidth); }, loading_art::pixelsPerUnit);
+    kit::sprite(scene, atlas, "Tunnel", "tunnel", {.at = {0, 0, 1}, .order = -10});
 
     // The gate: the controller, its animator and its sound sit on the gate's root.
     auto& gate = scene.createObject(std::string(host::receivers::loadScene));
     auto& load = gate.addComponent<shell::LoadScene>();
-    auto& animator = gate.addComponent<Animator>();
-    animator.setController(gateController(doorHalfWidth));
-    load.GateAnimator = &animator;
-    load.audSrc = &gate.addComponent<AudioSource>();
+    gate.addComponent<Animator>().setController(gateController(doorHalfWidth));
+    gate.addComponent<AudioSource>();
     load.doorSnd = sounds::doorOpen();
-    sprite(scene, atlas, "GateLeft", "doorLeft", {-doorHalfWidth, 0, 0}, 0, &gate.transform());
-    sprite(scene, atlas, "GateRight", "doorRight", {doorHalfWidth, 0, 0}, 0, &gate.transform());
-    auto& title = sprite(scene, atlas, "Title", "title", {0, 2.4f, -0.1f}, 5, &gate.transform());
+    kit::sprite(scene, atlas, "GateLeft", "doorLeft", {.parent = &gate.transform(), .at = {-doorHalfWidth, 0, 0}});
+    kit::sprite(scene, atlas, "GateRight", "doorRight", {.parent = &gate.transform(), .at = {doorHalfWidth, 0, 0}});
     // Narrower screens than 16:9 shrink the title to keep it whole.
     const float titleFit = titleScale * std::min(1.0f, viewHalfWidth / (cameraSize * aspect16by9));
-    title.transform().setLocalScale({titleFit, titleFit, 1});
+    kit::sprite(scene, atlas, "Title", "title",
+                {.parent = &gate.transform(), .at = {0, 2.4f, -0.1f}, .order = 5, .scale = titleFit});
 
     // Texts and buttons on the canvas, over the gate.
-    auto& canvasObject = scene.createObject("Canvas");
-    auto& canvas = canvasObject.addComponent<UiCanvas>();
-    expandFromDesign(canvas);
+    kit::UiKit ui{scene, {.atlas = &atlas}};
+    auto& canvas = ui.canvas("Canvas");
+    auto& loading = ui.rect("Loading", canvas.transform(), {0.5f, 0.14f}, {0, 0}, {400, 140});
+    ui.image(ui.rect("Ring", loading.transform(), {0.5f, 1}, {0, -40}, {72, 72}), "ring").gameObject().addComponent<Spinner>();
+    auto& loadingText = ui.rect("LoadingText", loading.transform(), {0.5f, 0}, {0, 24}, {400, 44});
+    ui.text("Label", loadingText.transform(), "Loading...", 30);
 
-    auto& loading = scene.createObject("Loading", &canvasObject.transform());
-    loading.addComponent<UiRect>().place({0.5f, 0.14f}, {0, 0}, {400, 140});
-    auto& ring = scene.createObject("Ring", &loading.transform());
-    ring.addComponent<UiRect>().place({0.5f, 1}, {0, -40}, {72, 72});
-    ring.addComponent<UiImage>().sprite = atlas.get("ring");
-    ring.addComponent<Spinner>();
-    auto& loadingText = scene.createObject("LoadingText", &loading.transform());
-    loadingText.addComponent<UiRect>().place({0.5f, 0}, {0, 24}, {400, 44});
-    label(scene, loadingText.transform(), "Label", "Loading...", 30, Color::white());
-
-    auto& play = scene.createObject("Play", &canvasObject.transform());
-    play.addComponent<UiRect>().place({0.5f, 0.14f}, {0, 0}, {308, 112});
-    play.addComponent<UiImage>().sprite = atlas.get("play");
-    play.addComponent<UiButton>().onClick.addCall(gate, "startEffects");
+    auto& play = ui.rect("Play", canvas.transform(), {0.5f, 0.14f}, {0, 0}, {308, 112});
+    ui.image(play, "play");
+    ui.button(play, gate, "startEffects");
     play.addComponent<Pulse>();
-    label(scene, play.transform(), "Label", "PLAY", 46, Color::white()).getComponent<UiRect>()->stretch(0, 10, 0, 0);
+    ui.text("Label", play.transform(), "PLAY", 46).gameObject().getComponent<UiRect>()->stretch(0, 10, 0, 0);
     play.setActive(false);
 
-    load.PlayGO = play.id();
-    load.continueGO = loading.id();
+    using L = shell::LoadScene;
+    kit::wire(scene, load,
+              {{host::receivers::loadScene, &L::GateAnimator}, {host::receivers::loadScene, &L::audSrc},
+               {"Play", &L::PlayGO}, {"Loading", &L::continueGO}});
 }
 
 }  // namespace

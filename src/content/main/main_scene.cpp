@@ -1,18 +1,18 @@
 #include "content/main/main_scene.h"
 
+#include "content/kit/palette.h"
+#include "content/kit/parts.h"
+#include "content/kit/world_kit.h"
 #include "content/main/main_scene_art.h"
 #include "content/main/main_scene_panels.h"
-#include "content/kit/palette.h"
 #include "content/main/splash_builder.h"
 #include "content/main/stage_placeholder.h"
 #include "content/main/weapon_menu_builder.h"
 #include "runtime/anim/animator.h"
 #include "runtime/core/app.h"
 #include "runtime/audio/audio_source.h"
-#include "runtime/render/camera.h"
 #include "runtime/anim/particle_system.h"
 #include "runtime/render/sprite_atlas.h"
-#include "runtime/render/sprite_renderer.h"
 #include "content/sounds/synth_presets.h"
 #include "shell/android_ops.h"
 #include "shell/image_effect_switch.h"
@@ -39,15 +39,6 @@ AudioClipPtr menuMusic(App& app) {
     auto& music = app.shared().get<MenuMusic>();
     if (!music.clip) music.clip = app.assets().clip(sounds::menuLoopKey, [] { return sounds::menuLoop(); });
     return music.clip;
-}
-
-GameObject& backdrop(Scene& scene, Transform& parent, std::string name, const char* picture) {
-    auto& object = scene.createObject(std::move(name), &parent);
-    object.transform().setLocalPosition({0, 0, 0});
-    auto& renderer = object.addComponent<SpriteRenderer>();
-    renderer.sprite = art::backdropAtlas(scene).get(picture);
-    renderer.sortingOrder = -100;
-    return object;
 }
 
 // Warm embers rising through the stage.
@@ -86,11 +77,16 @@ GameObject& snow(Scene& scene) {
     return object;
 }
 
-shell::ImageEffectSwitch& effectCarrier(Scene& scene, Transform& parent, std::string name, shell::ImageEffectKind kind) {
+void effectCarrier(Scene& scene, Transform& parent, std::string name, shell::ImageEffectKind kind) {
     auto& object = scene.createObject(std::move(name), &parent);
-    auto& effect = object.addComponent<shell::ImageEffectSwitch>(kind);
-    effect.setEnabled(false);  // the stage's settings switch them on
-    return effect;
+    object.addComponent<shell::ImageEffectSwitch>(kind).setEnabled(false);  // the stage's settings switch them on
+}
+
+AudioSource& quietSource(Scene& scene, Transform& parent, std::string name, AudioClipPtr clip) {
+    auto& source = scene.createObject(std::move(name), &parent).addComponent<AudioSource>();
+    source.clip = std::move(clip);
+    source.playOnAwake = false;
+    return source;
 }
 
 // Stands in for a builder that has not landed yet, so the level changes still have a target.
@@ -101,21 +97,16 @@ void buildMain(Scene& scene) {
     app.screen().setOrientation(Orientation::Landscape);
     registerStagePlaceholder(app);
 
-    auto& cameraObject = scene.createObject("Main Camera");
-    cameraObject.setTag("MainCamera");
-    cameraObject.transform().setPosition({0, 0, -10});
-    auto& camera = cameraObject.addComponent<Camera>();
-    camera.orthographicSize = cameraSize;
-    camera.backgroundColor = palette::night;
+    kit::mainCamera(scene, {.halfHeight = cameraSize, .background = palette::night});
 
     // The stage backdrops and the particle overlays of the settings.
     auto& backdrops = scene.createObject("Backgrounds");
     backdrops.transform().setPosition({0, 0, backdropDepth});
-    auto& bgd1 = backdrop(scene, backdrops.transform(), "Background1", art::names::backdrop1);
-    auto& bgd2 = backdrop(scene, backdrops.transform(), "Background2", art::names::backdrop2);
-    auto& bgd3 = backdrop(scene, backdrops.transform(), "Background3", art::names::backdrop3);
-    bgd2.setActive(false);
-    bgd3.setActive(false);
+    const char* pictures[] = {art::names::backdrop1, art::names::backdrop2, art::names::backdrop3};
+    for (int i = 0; i < 3; ++i)
+        kit::sprite(scene, art::backdropAtlas(scene), "Background" + std::to_string(i + 1), pictures[i],
+                    {.parent = &backdrops.transform(), .order = -100})
+            .setActive(i == 0);
     auto& overlay1 = embers(scene);
     auto& overlay2 = snow(scene);
     overlay1.setActive(false);
@@ -131,33 +122,21 @@ void buildMain(Scene& scene) {
     music.volume = musicVolume;
     music.playOnAwake = false;
     controllerObject.addComponent<shell::androidOps>();
-    auto& clickObject = scene.createObject("ClickSound", &controllerObject.transform());
-    game.audSrc = &clickObject.addComponent<AudioSource>();
-    game.audSrc->clip = sounds::buttonTap();
-    game.audSrc->playOnAwake = false;
-    auto& explosionObject = scene.createObject("ExplosionSound", &controllerObject.transform());
-    game.audSrcExpl = &explosionObject.addComponent<AudioSource>();
-    game.audSrcExpl->clip = sounds::explosion();
-    game.audSrcExpl->playOnAwake = false;
+    quietSource(scene, controllerObject.transform(), "ClickSound", sounds::buttonTap());
+    quietSource(scene, controllerObject.transform(), "ExplosionSound", sounds::explosion());
     // Not named with "Effect": the way back to the carousel sweeps such objects away.
     auto& effects = scene.createObject("ScreenFilters");
-    game.colorCorrection = &effectCarrier(scene, effects.transform(), "ColorCorrection", shell::ImageEffectKind::ColorRamp);
-    game.MBGO = effectCarrier(scene, effects.transform(), "MBGO", shell::ImageEffectKind::MotionBlur).gameObject().id();
-    game.VignetteGO = effectCarrier(scene, effects.transform(), "VignetteGO", shell::ImageEffectKind::Vignette).gameObject().id();
-    game.ScratchNoiseGO =
-        effectCarrier(scene, effects.transform(), "ScratchNoiseGO", shell::ImageEffectKind::NoiseAndScratches).gameObject().id();
-
-    game.bgd1 = bgd1.id();
-    game.bgd2 = bgd2.id();
-    game.bgd3 = bgd3.id();
+    effectCarrier(scene, effects.transform(), "ColorCorrection", shell::ImageEffectKind::ColorRamp);
+    effectCarrier(scene, effects.transform(), "MBGO", shell::ImageEffectKind::MotionBlur);
+    effectCarrier(scene, effects.transform(), "VignetteGO", shell::ImageEffectKind::Vignette);
+    effectCarrier(scene, effects.transform(), "ScratchNoiseGO", shell::ImageEffectKind::NoiseAndScratches);
     game.Particle_Media_Effect = {overlay1.id(), overlay2.id()};
 
     // The weapon menu and the splash.
     auto& menu = buildWeaponMenu(scene);
     menu.setActive(false);
-    game.menuObj = menu.id();
     auto splash = buildSplash(scene);
-    game.splashObj = splash.splash ? splash.splash->id() : standIn(scene, "Splash").id();
+    if (!splash.splash) standIn(scene, "Splash");
     game.makeSplash = [slideMenu = splash.slideMenu ? splash.slideMenu->id() : ObjectId{}](Scene& s) mutable {
         // The slide menu comes with every splash; the old one goes with the old splash.
         if (auto* old = s.resolve(slideMenu)) s.destroy(*old);
@@ -168,24 +147,22 @@ void buildMain(Scene& scene) {
     };
 
     // The canvases: the stage's controls and the panels over everything.
-    const MainScenePanels panels = buildMainScenePanels(scene, controllerObject, &menu);
-    game.InGameCanvas = panels.inGameCanvas;
-    game.M_Parent = panels.mParent;
-    game.Eff_Button = panels.effButton;
-    game.effPanel = panels.effPanel;
-    game.SettingsPanel = panels.settingsPanel;
-    game.flashImg = panels.flashImg;
-    game.vibrateImg = panels.vibrateImg;
-    game.buildImg = panels.buildImg;
-    game.MiniGames1 = panels.miniGames1;
-    game.MiniGames2 = panels.miniGames2;
-    game.NoVideoPanel = panels.noVideoPanel;
-    game.ExitPanel = panels.exitPanel;
-    game.MoreGames1 = panels.moreGames1;
-    game.MoreGames2 = panels.moreGames2;
-    game.privacy1 = panels.privacy1;
-    game.privacy2 = panels.privacy2;
-    if (auto* carousel = menu.getComponent<shell::menuHolderS>()) carousel->NoVideoPanel = panels.noVideoPanel;
+    buildMainScenePanels(scene, controllerObject, &menu);
+
+    using G = shell::_TheGame;
+    kit::wire(scene, game,
+              {{"ClickSound", &G::audSrc}, {"ExplosionSound", &G::audSrcExpl}, {"ColorCorrection", &G::colorCorrection},
+               {"MBGO", &G::MBGO}, {"VignetteGO", &G::VignetteGO}, {"ScratchNoiseGO", &G::ScratchNoiseGO},
+               {"Backgrounds/Background1", &G::bgd1}, {"Backgrounds/Background2", &G::bgd2},
+               {"Backgrounds/Background3", &G::bgd3}, {"WeaponMenu", &G::menuObj}, {"Splash", &G::splashObj},
+               {"InGameCanvas", &G::InGameCanvas}, {"M_Parent", &G::M_Parent}, {"Eff_Button", &G::Eff_Button},
+               {"effPanel", &G::effPanel}, {"SettingsPanel", &G::SettingsPanel}, {"FlashToggle/On", &G::flashImg},
+               {"VibrationToggle/On", &G::vibrateImg}, {"AccessoryToggle/On", &G::buildImg},
+               {"MiniGames1", &G::MiniGames1}, {"MiniGames2", &G::MiniGames2}, {"NoVideoPanel", &G::NoVideoPanel},
+               {"ExitPanel", &G::ExitPanel}, {"MoreGames1Panel", &G::MoreGames1}, {"MoreGames2Panel", &G::MoreGames2},
+               {"Privacy1Panel", &G::privacy1}, {"Privacy2Panel", &G::privacy2}});
+    if (auto* carousel = menu.getComponent<shell::menuHolderS>())
+        kit::wire(scene, *carousel, {{"NoVideoPanel", &shell::menuHolderS::NoVideoPanel}});
 }
 
 }  // namespace

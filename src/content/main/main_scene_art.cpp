@@ -355,32 +355,19 @@ Image sliderKnob() {
     return image;
 }
 
-constexpr int artVersion = 2;  // of the backdrops and the stage's art, as kept in the asset cache
-
-const SpriteAtlas& heldAtlas(Scene& scene, const char* holderName, void (*draw)(AtlasBuilder&), float pixelsPerUnit) {
-    for (Transform* root : scene.roots()) {
-        GameObject& object = root->gameObject();
-        if (object.name() != holderName || object.destroyed()) continue;
-        if (auto* holder = object.getComponent<AtlasHolder>(); holder && holder->atlas) return *holder->atlas;
-    }
-    // Drawn once and then read from the asset cache; bump artVersion when any of it changes.
-    const Atlas packed = scene.app().assets().atlas(std::string(holderName) + "-v" + std::to_string(artVersion), [draw] {
-        AtlasBuilder builder;
-        draw(builder);
-        return builder.build();
-    });
-    auto& holder = scene.createObject(holderName).addComponent<AtlasHolder>();
-    holder.atlas = std::make_unique<SpriteAtlas>(scene.app().graphics(), packed, pixelsPerUnit);
-    return *holder.atlas;
-}
+// The versions of the two sheets as kept in the asset cache: bump one whenever its drawing changes.
+constexpr const char* backdropsKey = "MainSceneBackdrops-v2";
+constexpr const char* artKey = "MainSceneArt-v2";
 
 }  // namespace
 
 const SpriteAtlas& backdropAtlas(Scene& scene) {
-    return heldAtlas(scene, "MainSceneBackdrops", addBackdrops, backdropPixelsPerUnit);
+    return kit::heldAtlas(scene, "MainSceneBackdrops", backdropsKey, addBackdrops, backdropPixelsPerUnit);
 }
 
-const SpriteAtlas& artAtlas(Scene& scene) { return heldAtlas(scene, "MainSceneArt", addArt, artPixelsPerUnit); }
+const SpriteAtlas& artAtlas(Scene& scene) {
+    return kit::heldAtlas(scene, "MainSceneArt", artKey, addArt, artPixelsPerUnit);
+}
 
 void addBackdrops(AtlasBuilder& builder) {
     builder.add(names::backdrop1, workshop());

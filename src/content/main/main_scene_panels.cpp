@@ -2,8 +2,9 @@
 
 #include "ads/ad_manager.h"
 #include "content/main/main_scene_art.h"
-#include "content/kit/ui_kit.h"
 #include "content/kit/palette.h"
+#include "content/kit/parts.h"
+#include "content/kit/ui_kit.h"
 #include "content/main/weapon_pictures.h"
 #include "host/store_links.h"
 #include "host/system_actions.h"
@@ -43,7 +44,7 @@ void clickSound() {
         if (game->audSrc && game->audSrc->isActiveAndEnabled()) game->audSrc->playOneShot(game->audSrc->clip);
 }
 
-using Ui = UiKit;
+using Ui = kit::UiKit;
 
 std::shared_ptr<const AnimatorController> slideController(const std::string& inName, const std::string& outName,
                                                           Vec3 travel, float turn) {
@@ -63,25 +64,21 @@ std::shared_ptr<const AnimatorController> slideController(const std::string& inN
     return controller;
 }
 
-void inGameCanvas(Ui& ui, MainScenePanels& out) {
+void inGameCanvas(Ui& ui) {
     auto& root = ui.canvas("InGameCanvas", inGameOrder);
-    out.inGameCanvas = root.id();
     ui.calls(ui.roundButton("BackButton", root.transform(), names::iconBack, {0, 1}, {84, -84}, 112), {"BackFunction"});
     ui.calls(ui.roundButton("SettingsButton", root.transform(), names::iconGear, {1, 1}, {-84, -84}, 112),
              {"settingsFunction"});
 
     // The effects panel holder sits on the right edge; opening moves it in and slides the panel.
     auto& holder = ui.rect("M_Parent", root.transform(), {1, 0.5f}, {0, 0}, {0, 0});
-    out.mParent = holder.id();
     auto& panel = ui.rect("effPanel", holder.transform(), {0.5f, 0.5f}, {190, -30}, {320, 380});
-    out.effPanel = panel.id();
     ui.sliced(ui.image(panel, names::panel), art::panelBorder);
     panel.addComponent<Animator>().setController(slideController("panelAnimIn", "panelAnimOut", {effPanelTravel, 0, 0}, 0));
     ui.label("Title", panel.transform(), "EFFECTS", {0.5f, 1}, {0, -50}, {300, 50}, 36, palette::yellow);
     ui.label("Soon", panel.transform(), "New colour filters are on their way.", {0.5f, 0.5f}, {0, -20}, {260, 200}, 26,
              Color::white(), false);
     auto& button = ui.roundButton("Eff_Button", holder.transform(), names::iconFilters, {0.5f, 0.5f}, {-70, 0}, 100);
-    out.effButton = button.id();
     button.addComponent<Animator>().setController(
         slideController("filtersAnimIn", "filtersAnimOut", {effButtonTravel, 0, 0}, 0));
     ui.calls(button, {"mparentOnOff"});
@@ -89,8 +86,7 @@ void inGameCanvas(Ui& ui, MainScenePanels& out) {
 }
 
 // One tile of the settings: a frame, an icon, its name and a mark when chosen or on.
-GameObject& tile(Ui& ui, Transform& parent, std::string name, const char* icon, std::string key, Vec2 at, Vec2 size,
-                 ObjectId* mark) {
+GameObject& tile(Ui& ui, Transform& parent, std::string name, const char* icon, std::string key, Vec2 at, Vec2 size) {
     auto& object = ui.rect(std::move(name), parent, {0.5f, 0.5f}, at, size);
     ui.sliced(ui.image(object, names::chip), art::chipBorder);
     ui.pressable(object);
@@ -104,28 +100,27 @@ GameObject& tile(Ui& ui, Transform& parent, std::string name, const char* icon, 
     auto& check = ui.rect("On", object.transform(), {1, 1}, {-6, -6}, {40, 40});
     ui.image(check, names::check).raycastTarget = false;
     check.setActive(false);
-    if (mark) *mark = check.id();
     return object;
 }
 
 // Tiles of which exactly one is chosen: each shows its mark and hides the others' when pressed.
 void choiceGroup(Ui& ui, std::vector<GameObject*> tiles, std::vector<const char*> operations, int chosen) {
     std::vector<ObjectId> marks;
-    for (GameObject* t : tiles) marks.push_back(t->transform().find("On")->gameObject().id());
+    for (GameObject* t : tiles) marks.push_back(kit::child(*t, "On").id());
     for (size_t i = 0; i < tiles.size(); ++i) {
         auto& click = tiles[i]->getComponent<UiButton>()->onClick;
-        click.addCall(ui.controller, operations[i]);
+        click.addCall(*ui.controller, operations[i]);
         Scene* scene = &ui.scene;
         click.addListener([scene, marks, i] {
             for (size_t k = 0; k < marks.size(); ++k)
                 if (auto* m = scene->resolve(marks[k])) m->setActive(k == i);
         });
     }
-    tiles[chosen]->transform().find("On")->gameObject().setActive(true);
+    kit::child(*tiles[chosen], "On").setActive(true);
 }
 
 GameObject& tinted(GameObject& tile, Color color) {
-    tile.transform().find("Icon")->gameObject().getComponent<UiImage>()->color = color;
+    kit::child(tile, "Icon").getComponent<UiImage>()->color = color;
     return tile;
 }
 
@@ -150,34 +145,24 @@ void slider(Ui& ui, Transform& parent) {
     control.setValueWithoutNotify(shell::sli_slow_tools_tuning::fullValue);
 
     auto& percent = ui.rect("SlowMotionText", parent, {0.5f, 0.5f}, {340, -20}, {140, 50});
-    auto& text = percent.addComponent<UiText>();
-    text.text = "100%";
-    text.fontSize = 34;
-    text.bold = true;
-    text.color = palette::yellow;
-    text.alignment = TextAnchor::MiddleCenter;
+    ui.textOn(percent, "", 34, palette::yellow).text = "100%";
     percent.addComponent<shell::sli_slow_tools>();
     control.onValueChanged.addCall(percent, "sli_calc_text");
     ui.label("SlowMotionLabel", parent, "SLOW MOTION", {0.5f, 0.5f}, {-330, -20}, {240, 40}, 26);
 }
 
-void settingsPanel(Ui& ui, MainScenePanels& out) {
+void settingsPanel(Ui& ui) {
     auto& root = ui.canvas("SettingsPanel", settingsOrder);
-    out.settingsPanel = root.id();
     ui.veil(root.transform());
     auto& panel = ui.panel("Panel", root.transform(), {1000, 640});
     auto& p = panel.transform();
     ui.label("Title", p, "SETTINGS", {0.5f, 1}, {0, -52}, {600, 64}, 48, palette::yellow);
     ui.calls(ui.roundButton("CloseSettings", p, names::iconClose, {1, 1}, {-20, -20}, 96), {"settingsOff"});
 
-    ObjectId flashMark, vibrateMark, buildMark;
     const Vec2 toggleSize{210, 130};
-    ui.calls(tile(ui, p, "FlashToggle", names::iconFlash, "FLASH", {-260, 120}, toggleSize, &flashMark), {"FlashFun"});
-    ui.calls(tile(ui, p, "VibrationToggle", names::iconVibrate, "VIBRATION", {0, 120}, toggleSize, &vibrateMark),
-             {"VibrationFun"});
-    ui.calls(tile(ui, p, "AccessoryToggle", names::iconScope, "ACCESSORIES", {260, 120}, toggleSize, &buildMark),
-             {"BuildFun"});
-    out.flashImg = flashMark, out.vibrateImg = vibrateMark, out.buildImg = buildMark;
+    ui.calls(tile(ui, p, "FlashToggle", names::iconFlash, "FLASH", {-260, 120}, toggleSize), {"FlashFun"});
+    ui.calls(tile(ui, p, "VibrationToggle", names::iconVibrate, "VIBRATION", {0, 120}, toggleSize), {"VibrationFun"});
+    ui.calls(tile(ui, p, "AccessoryToggle", names::iconScope, "ACCESSORIES", {260, 120}, toggleSize), {"BuildFun"});
 
     auto& speed = ui.rect("SlowMotion", p, {0.5f, 0.5f}, {0, 10}, {900, 80});
     slider(ui, speed.transform());
@@ -188,17 +173,16 @@ void settingsPanel(Ui& ui, MainScenePanels& out) {
     const float row = -180;
     // The backdrop thumbnails come from the backdrop atlas.
     auto thumb = [&](std::string name, const char* picture, float x) -> GameObject* {
-        auto& t = tile(ui, p, std::move(name), names::iconNone, "", {x, row}, chipSize, nullptr);
-        t.transform().find("Icon")->gameObject().getComponent<UiImage>()->sprite =
-            art::backdropAtlas(ui.scene).get(picture);
+        auto& t = tile(ui, p, std::move(name), names::iconNone, "", {x, row}, chipSize);
+        kit::child(t, "Icon").getComponent<UiImage>()->sprite = art::backdropAtlas(ui.scene).get(picture);
         return &t;
     };
     choiceGroup(ui, {thumb("Background1", names::backdrop1, -400), thumb("Background2", names::backdrop2, -250),
                      thumb("Background3", names::backdrop3, -100)},
                 {"Background1", "Background2", "Background3"}, 0);
-    choiceGroup(ui, {&tile(ui, p, "Particles0", names::iconNone, "", {100, row}, chipSize, nullptr),
-                     &tinted(tile(ui, p, "Particles1", names::spark, "", {250, row}, chipSize, nullptr), palette::orange),
-                     &tile(ui, p, "Particles2", names::flake, "", {400, row}, chipSize, nullptr)},
+    choiceGroup(ui, {&tile(ui, p, "Particles0", names::iconNone, "", {100, row}, chipSize),
+                     &tinted(tile(ui, p, "Particles1", names::spark, "", {250, row}, chipSize), palette::orange),
+                     &tile(ui, p, "Particles2", names::flake, "", {400, row}, chipSize)},
                 {"Efekti0", "Efekti1", "Efekti2"}, 0);
     root.setActive(false);
 }
@@ -219,8 +203,7 @@ GameObject& messagePanel(Ui& ui, std::string name, int order, const char* icon, 
 }
 
 void closeControl(Ui& ui, GameObject& root, std::initializer_list<const char*> operations) {
-    auto& p = root.transform().find("Panel")->gameObject();
-    auto& close = ui.roundButton("Close", p.transform(), names::iconClose, {1, 1}, {-20, -20}, 90);
+    auto& close = ui.roundButton("Close", kit::child(root, "Panel").transform(), names::iconClose, {1, 1}, {-20, -20}, 90);
     ui.calls(close, operations);
     close.getComponent<UiButton>()->onClick.addCall(root, "SetActive", 0);
 }
@@ -231,8 +214,8 @@ GameObject& moreGamesPanel(Ui& ui, std::string name) {
     const Vec2 size{780, 540};
     auto& root = messagePanel(ui, std::move(name), popupOrder, names::iconGamepad, "MORE GAMES",
                               "More toy games from us", size);
-    auto& p = root.transform().find("Panel")->gameObject().transform();
-    p.find("Text")->gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -230}, {size.x - 120, 44});
+    auto& p = kit::child(root, "Panel").transform();
+    kit::child(p.gameObject(), "Text").getComponent<UiRect>()->place({0.5f, 1}, {0, -230}, {size.x - 120, 44});
     const auto& toys = weaponMenuSprites(ui.scene.app()).weapons;
     for (size_t i = 0; i < std::size(moreGamesToys); ++i) {
         auto& chip = ui.rect("Toy" + std::to_string(i + 1), p, {0.5f, 0.5f}, {(float(i) - 1) * 190, -72}, {170, 110});
@@ -244,7 +227,7 @@ GameObject& moreGamesPanel(Ui& ui, std::string name) {
         image.preserveAspect = true;
         image.raycastTarget = false;
     }
-    ui.textButton("ShowMore", p, "SHOW ME", {0, -196}, {280, 84}, Color::white())
+    ui.textButton("ShowMore", p, "SHOW ME", {.at = {0, -196}, .size = {280, 84}})
         .getComponent<UiButton>()
         ->onClick.addListener([] { ads::AdManager::MoreGames(); });
     closeControl(ui, root, {});
@@ -255,11 +238,11 @@ GameObject& moreGamesPanel(Ui& ui, std::string name) {
 GameObject& privacyPanel(Ui& ui, std::string name) {
     const Vec2 size{760, 500};
     auto& root = messagePanel(ui, std::move(name), popupOrder, names::iconInfo, "PRIVACY POLICY", "PRIVACYNOTE", size);
-    auto& p = root.transform().find("Panel")->gameObject().transform();
-    auto& text = p.find("Text")->gameObject();
+    auto& p = kit::child(root, "Panel").transform();
+    auto& text = kit::child(p.gameObject(), "Text");
     text.getComponent<UiRect>()->place({0.5f, 0.5f}, {0, -44}, {size.x - 110, 130});
     text.getComponent<UiText>()->fontSize = 25;
-    ui.textButton("Open", p, "OPEN", {0, -170}, {240, 84}, Color::white())
+    ui.textButton("Open", p, "OPEN", {.at = {0, -170}, .size = {240, 84}})
         .getComponent<UiButton>()
         ->onClick.addListener([] { host::openWebAddress(host::SystemActions::desktop(), host::store_links::privacyPage); });
     closeControl(ui, root, {});
@@ -277,46 +260,39 @@ GameObject& opener(Ui& ui, Transform& parent, std::string name, const char* icon
 
 }  // namespace
 
-MainScenePanels buildMainScenePanels(Scene& scene, GameObject& controller, GameObject* weaponMenu) {
-    Ui ui{scene, art::artAtlas(scene), controller, clickSound};
-    MainScenePanels out;
-    inGameCanvas(ui, out);
-    settingsPanel(ui, out);
+void buildMainScenePanels(Scene& scene, GameObject& controller, GameObject* weaponMenu) {
+    Ui ui{scene, kit::UiFaces::standard(scene), &controller, clickSound};
+    inGameCanvas(ui);
+    settingsPanel(ui);
 
     for (int hub = 1; hub <= 2; ++hub) {
         auto& root = messagePanel(ui, "MiniGames" + std::to_string(hub), hubOrder, names::iconGamepad, "MINI GAMES",
                                   "The arcade is being built. Check back soon!", {760, 480});
         closeControl(ui, root, {"SetujMGnaNulu"});
-        (hub == 1 ? out.miniGames1 : out.miniGames2) = root.id();
     }
 
     auto& noVideo = messagePanel(ui, "NoVideoPanel", noVideoOrder, names::iconNoVideo, "SORRY", "NOVIDEO", {700, 460});
     closeControl(ui, noVideo, {});
-    auto& ok = ui.textButton("Ok", noVideo.transform().find("Panel")->gameObject().transform(), "OK", {0, -165},
-                             {220, 84}, Color::white());
+    auto& ok = ui.textButton("Ok", kit::child(noVideo, "Panel").transform(), "OK", {.at = {0, -165}});
     ok.getComponent<UiButton>()->onClick.addCall(noVideo, "SetActive", 0);
-    out.noVideoPanel = noVideo.id();
 
     auto& exit = messagePanel(ui, "ExitPanel", exitOrder, names::iconDoor, "EXIT", "Do you really want to quit?",
                               {700, 460});
-    auto& exitPanel = exit.transform().find("Panel")->gameObject().transform();
-    ui.calls(ui.textButton("Quit", exitPanel, "QUIT", {-130, -165}, {220, 84}, Color::white(), names::buttonPink), {"ExitGame"});
-    ui.textButton("Stay", exitPanel, "STAY", {130, -165}, {220, 84}, Color::white())
-        .getComponent<UiButton>()
-        ->onClick.addCall(exit, "SetActive", 0);
-    out.exitPanel = exit.id();
+    auto& exitPanel = kit::child(exit, "Panel").transform();
+    const SpriteRef pink = art::artAtlas(scene).get(names::buttonPink);
+    ui.calls(ui.textButton("Quit", exitPanel, "QUIT", {.at = {-130, -165}, .face = pink}), {"ExitGame"});
+    ui.textButton("Stay", exitPanel, "STAY", {.at = {130, -165}}).getComponent<UiButton>()->onClick.addCall(exit, "SetActive", 0);
 
     // "1" over the weapon menu, "2" over the splash, as with the hub panels.
-    out.moreGames1 = moreGamesPanel(ui, "MoreGames1Panel").id();
-    out.moreGames2 = moreGamesPanel(ui, "MoreGames2Panel").id();
-    out.privacy1 = privacyPanel(ui, "Privacy1Panel").id();
-    out.privacy2 = privacyPanel(ui, "Privacy2Panel").id();
+    const ObjectId moreGames1 = moreGamesPanel(ui, "MoreGames1Panel").id();
+    moreGamesPanel(ui, "MoreGames2Panel");
+    const ObjectId privacy1 = privacyPanel(ui, "Privacy1Panel").id();
+    privacyPanel(ui, "Privacy2Panel");
     if (weaponMenu) {
         // The weapon menu's top corners are free: the policy on the left, the maker's games on the right.
-        opener(ui, weaponMenu->transform(), "PrivacyButton", names::iconInfo, {0, 1}, {70, -66}, out.privacy1);
-        opener(ui, weaponMenu->transform(), "MoreGamesButton", names::iconGamepad, {1, 1}, {-70, -66}, out.moreGames1);
+        opener(ui, weaponMenu->transform(), "PrivacyButton", names::iconInfo, {0, 1}, {70, -66}, privacy1);
+        opener(ui, weaponMenu->transform(), "MoreGamesButton", names::iconGamepad, {1, 1}, {-70, -66}, moreGames1);
     }
-    return out;
 }
 
 }  // namespace content

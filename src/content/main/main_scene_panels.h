@@ -8,9 +8,8 @@
 // browser. Every button calls the controller (`controller`, carrying _TheGame) by operation name
 // and plays a click. With `weaponMenu` (the weapon menu's canvas root), its top corners get the
 // round buttons "PrivacyButton" and "MoreGamesButton" that open the "1" cards.
-// Call inside the scene's build, after the controller is made; every canvas starts hidden.
-#include "runtime/core/object_id.h"
-
+// The controller takes them by these names (kit::wire). Call inside the scene's build, after the
+// controller is made; every canvas starts hidden.
 namespace rt {
 class GameObject;
 class Scene;
@@ -18,13 +17,6 @@ class Scene;
 
 namespace content {
 
-struct MainScenePanels {
-    rt::ObjectId inGameCanvas, mParent, effButton, effPanel;
-    rt::ObjectId settingsPanel, flashImg, vibrateImg, buildImg;
-    rt::ObjectId miniGames1, miniGames2, noVideoPanel, exitPanel;
-    rt::ObjectId moreGames1, moreGames2, privacy1, privacy2;
-};
-
-MainScenePanels buildMainScenePanels(rt::Scene& scene, rt::GameObject& controller, rt::GameObject* weaponMenu = nullptr);
+void buildMainScenePanels(rt::Scene& scene, rt::GameObject& controller, rt::GameObject* weaponMenu = nullptr);
 
 }  // namespace content

@@ -5,8 +5,12 @@
 #include <string>
 
 #include "content/kit/atlas_holder.h"
+#include "content/kit/fonts.h"
 #include "content/kit/palette.h"
+#include "content/kit/parts.h"
 #include "content/kit/pulse.h"
+#include "content/kit/world_kit.h"
+#include "content/kit/world_text.h"
 #include "content/main/splash_art.h"
 #include "content/main/weapon_pictures.h"
 #include "content/main/weapon_roster.h"
@@ -14,14 +18,11 @@
 #include "runtime/core/app.h"
 #include "runtime/audio/audio_source.h"
 #include "runtime/render/camera.h"
-#include "runtime/art/font.h"
 #include "runtime/core/log.h"
 #include "runtime/anim/particle_system.h"
 #include "runtime/physics/physics3d.h"
-#include "runtime/core/resources.h"
 #include "runtime/render/sprite_renderer.h"
 #include "content/sounds/synth_presets.h"
-#include "runtime/render/text_mesh.h"
 #include "runtime/render/view_anchor.h"
 #include "runtime/anim/tween.h"
 #include "runtime/ui/ui_canvas.h"
@@ -30,7 +31,6 @@
 #include "shell/rotate.h"
 #include "shell/splash_sc.h"
 #include "shell/the_game.h"
-#include "shell/tx_loc.h"
 
 namespace content {
 namespace {
@@ -55,16 +55,6 @@ constexpr int title = 10;
 constexpr int hint = 12;
 constexpr int icons = 20;
 }  // namespace order
-
-// A world text that takes its localised text by the "SetText" message.
-class WorldLabel : public Component {
-protected:
-    void awake() override {
-        bindFn("SetText", [this](const OpArg& arg) {
-            if (auto* text = getComponent<TextMesh>()) text->text = opArgText(arg);
-        });
-    }
-};
 
 // An icon that opens one of the controller's popups (the field `panel` of _TheGame) when tapped,
 // with the splash's tap sound and a little shake. Presses the UI takes (a panel already up) and
@@ -91,14 +81,12 @@ protected:
     }
 };
 
-Atlas drawSplashArt() {
-    AtlasBuilder builder;
+// The atlas outlives the splash (which destroys itself) and scene reloads, so it sits on a
+// surviving object and is drawn once per run.
+void drawSplash(AtlasBuilder& builder) {
     builder.add("sky", art::sky());
     for (int i = 0; i < 3; ++i) builder.add("hills" + std::to_string(i), art::hills(i));
-    const auto boldPath = resourcePath("fonts/DejaVuSans-Bold.ttf");
-    const auto bold = boldPath ? Font::load(*boldPath, 110) : nullptr;
-    if (bold) builder.add("title", art::title(*bold, "Blaster Arcade"));
-    else logError("the splash title's font is missing; the splash shows no title");
+    if (const auto bold = kit::boldFont(110, "the splash's title")) builder.add("title", art::title(*bold, "Blaster Arcade"));
     builder.add("burst", art::burst());
     builder.add("ribbon", art::ribbon());
     const struct {
@@ -112,23 +100,13 @@ Atlas drawSplashArt() {
     builder.add("hexagon", art::hexagon());
     builder.add("holder", art::holderFrame());
     builder.add("corner", art::corner());
-    return builder.build();
 }
 
-// The atlas outlives the splash (which destroys itself) and scene reloads, so it sits on a
-// surviving object and is drawn once per run.
 const SpriteAtlas& splashAtlas(Scene& scene) {
-    if (GameObject* kept = scene.find(artHolderName))
-        if (auto* holder = kept->getComponent<AtlasHolder>(); holder && holder->atlas) return *holder->atlas;
-    // Drawn once and then read from the asset cache; bump the key's version when any of it changes.
-    const Atlas packed = scene.app().assets().atlas("SplashArt-v1", drawSplashArt);
-
-    auto& kept = scene.createObject(artHolderName);
-    scene.dontDestroyOnLoad(kept);
-    auto& holder = kept.addComponent<AtlasHolder>();
-    holder.atlas = std::make_unique<SpriteAtlas>(scene.app().graphics(), packed, art::pixelsPerUnit);
-    holder.atlas->setPivot("corner", {0, 0});
-    return *holder.atlas;
+    SpriteAtlas& atlas =
+        kit::heldAtlas(scene, artHolderName, "SplashArt-v1", drawSplash, art::pixelsPerUnit, kit::AtlasLife::Run);
+    atlas.setPivot("corner", {0, 0});  // again on the kept one: the same pivot
+    return atlas;
 }
 
 struct View {
@@ -164,38 +142,15 @@ Transform& anchoredGroup(Scene& scene, std::string name, Transform& parent, Vec2
 
 GameObject& sprite(Scene& scene, const SpriteAtlas& atlas, std::string name, std::string_view picture, Transform& parent,
                    Vec3 at, int sortingOrder, float scale = 1) {
-    auto& object = scene.createObject(std::move(name), &parent);
-    object.transform().setLocalPosition(at);
-    object.transform().setLocalScale({scale, scale, 1});
-    auto& renderer = object.addComponent<SpriteRenderer>();
-    renderer.sprite = atlas.get(picture);
-    renderer.sortingOrder = sortingOrder;
-    return object;
-}
-
-GameObject& label(Scene& scene, Transform& parent, std::string name, std::string key, Vec3 at, float size, Color color,
-                  int sortingOrder) {
-    auto& object = scene.createObject(std::move(name), &parent);
-    object.transform().setLocalPosition(at);
-    auto& text = object.addComponent<TextMesh>();
-    text.characterSize = size;
-    text.color = color;
-    text.anchor = TextAnchor::MiddleCenter;
-    text.alignment = TextAlign::Center;
-    text.sortingOrder = sortingOrder;
-    object.addComponent<WorldLabel>();
-    object.addComponent<shell::tx_LOC>(std::move(key));
-    return object;
+    return kit::sprite(scene, atlas, std::move(name), picture, {.parent = &parent, .at = at, .order = sortingOrder, .scale = scale});
 }
 
 // A carousel picture scaled to fit a box of `fit` world units.
 GameObject& weaponPicture(Scene& scene, Transform& parent, std::string name, int position, Vec3 at, Vec2 fit,
                           int sortingOrder) {
     const auto& pictures = weaponMenuSprites(scene.app()).weapons;
-    auto& object = scene.createObject(std::move(name), &parent);
-    object.transform().setLocalPosition(at);
-    auto& renderer = object.addComponent<SpriteRenderer>();
-    renderer.sortingOrder = sortingOrder;
+    auto& object = kit::sprite(scene, std::move(name), nullptr, {.parent = &parent, .at = at, .order = sortingOrder});
+    auto& renderer = *object.getComponent<SpriteRenderer>();
     if (position < 0 || position >= static_cast<int>(pictures.size()) || !pictures[static_cast<size_t>(position)]) {
         logWarning("the splash has no picture for weapon position ", position);
         return object;
@@ -348,25 +303,24 @@ GameObject& buildSplashScreen(Scene& scene, const SpriteAtlas& atlas, const View
     hint.transform().setLocalPosition({0, -1.6f, -0.5f});
     auto& ribbon = sprite(scene, atlas, "Ribbon", "ribbon", hint.transform(), {0, 0, 0}, order::hint, 0.8f);
     ribbon.addComponent<Pulse>().amount = 1.08f;
-    label(scene, ribbon.transform(), "TapText", "Tap to start", {0, 0.06f, -0.01f}, 0.6f, Color::white(), order::hint + 1);
+    kit::worldLabel(scene, ribbon.transform(), "TapText", "Tap to start", {.at = {0, 0.06f, -0.01f}, .size = 0.6f, .order = order::hint + 1});
 
     // The icons keep to the view's corners whatever the screen's shape, and the lower ones rise
     // above the host's banner while it shows; the groups they sit in are the splash's to animate.
     auto& icons = scene.createObject("Icons", &t);
     const float inset = 0.95f;  // world units from the view's edges to an icon's centre
     Transform& topRight = anchoredGroup(scene, "TopRight", icons.transform(), {1, 1});
-    auto& rate = iconObject(scene, atlas, "RateObj", "iconRate", topRight, {-inset, -inset});
-    auto& share = iconObject(scene, atlas, "ShareObj", "iconShare", topRight, {-inset - iconSize - 0.2f, -inset});
-    auto& more = iconObject(scene, atlas, "MoreObj", "iconMore", topRight, {-inset - 2 * (iconSize + 0.2f), -inset});
+    iconObject(scene, atlas, "RateObj", "iconRate", topRight, {-inset, -inset});
+    iconObject(scene, atlas, "ShareObj", "iconShare", topRight, {-inset - iconSize - 0.2f, -inset});
+    iconObject(scene, atlas, "MoreObj", "iconMore", topRight, {-inset - 2 * (iconSize + 0.2f), -inset});
     // The way out sits in the corner; the quick pick moves over beside it.
     Transform& topLeft = anchoredGroup(scene, "TopLeft", icons.transform(), {0, 1});
     auto& exitIcon = iconObject(scene, atlas, "ExitObj", "iconExit", topLeft, {inset, -inset});
     exitIcon.addComponent<PopupIcon>().panel = &shell::_TheGame::ExitPanel;
     const float slideX = inset + iconSize + 0.2f;
-    auto& slide = iconObject(scene, atlas, "SlideMenuObj", "iconMenu", topLeft, {slideX, -inset});
-    label(scene, topLeft, "SlideMenuLabel", "QUICK PICK", {slideX + 1.05f, -inset, -1}, 0.42f, Color::white(),
-          order::icons)
-        .getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    iconObject(scene, atlas, "SlideMenuObj", "iconMenu", topLeft, {slideX, -inset});
+    kit::worldLabel(scene, topLeft, "SlideMenuLabel", "QUICK PICK",
+                    {.at = {slideX + 1.05f, -inset, -1}, .size = 0.42f, .order = order::icons, .anchor = TextAnchor::MiddleLeft});
 
     // The lower corners: the privacy note, small, and the maker's other games with a word.
     auto& corners = scene.createObject("CornerIcons", &t);
@@ -378,19 +332,17 @@ GameObject& buildSplashScreen(Scene& scene, const SpriteAtlas& atlas, const View
     Transform& bottomRight = anchoredGroup(scene, "BottomRight", corners.transform(), {1, 0});
     auto& games = iconObject(scene, atlas, "GamesObj", "iconGames", bottomRight, {-inset, bottom});
     games.addComponent<PopupIcon>().panel = &shell::_TheGame::MoreGames2;
-    label(scene, bottomRight, "GamesLabel", "MORE GAMES", {-inset - 0.85f, bottom, -1}, 0.42f, Color::white(),
-          order::icons)
-        .getComponent<TextMesh>()->anchor = TextAnchor::MiddleRight;
+    kit::worldLabel(scene, bottomRight, "GamesLabel", "MORE GAMES",
+                    {.at = {-inset - 0.85f, bottom, -1}, .size = 0.42f, .order = order::icons, .anchor = TextAnchor::MiddleRight});
 
     auto& splash = root.addComponent<shell::splashSc>();
-    splash.ShareObj = share.id();
-    splash.RateObj = rate.id();
-    splash.MoreObj = more.id();
-    splash.SlideObj = slide.id();
-    auto& animator = root.addComponent<Animator>();
-    animator.setController(splashController(v));
-    splash.thisAnim = &animator;
-    splash.audSrc = &tapSound(root);
+    root.addComponent<Animator>().setController(splashController(v));
+    tapSound(root);
+    using S = shell::splashSc;
+    kit::wire(scene, splash,
+              {{"ShareObj", &S::ShareObj}, {"RateObj", &S::RateObj}, {"MoreObj", &S::MoreObj}, {"SlideMenuObj", &S::SlideObj},
+               {"Splash", &S::thisAnim}, {"Splash", &S::audSrc}},
+              &root);
     return root;
 }
 
@@ -489,15 +441,8 @@ GameObject& buildSlideMenu(Scene& scene, const SpriteAtlas& atlas, const View& v
             holder.addComponent<Animator>().setController(zoom);
             weaponPicture(scene, holder.transform(), "Picture", number - 1, {0, 0.22f, -0.01f}, {2.5f, 1.35f},
                           order::title + 1);
-            auto& name = scene.createObject("Name", &holder.transform());
-            name.transform().setLocalPosition({0, -0.78f, -0.01f});
-            auto& text = name.addComponent<TextMesh>();
-            text.text = std::string(roster[static_cast<size_t>(number - 1)].name);
-            text.characterSize = 0.26f;
-            text.color = palette::ink;
-            text.anchor = TextAnchor::MiddleCenter;
-            text.alignment = TextAlign::Center;
-            text.sortingOrder = order::title + 1;
+            kit::worldText(scene, holder.transform(), "Name", std::string(roster[static_cast<size_t>(number - 1)].name),
+                           {.at = {0, -0.78f, -0.01f}, .size = 0.26f, .color = palette::ink, .order = order::title + 1});
             menu.HolderObj[static_cast<size_t>(number - 1)] = holder.id();
         }
     }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "content/main/main_scene_art.h"
 #include "content/kit/palette.h"
+#include "content/kit/world_kit.h"
+#include "content/kit/world_text.h"
+#include "content/main/main_scene_art.h"
 #include "content/main/weapon_roster.h"
 #include "host/host_bridge.h"
 #include "runtime/core/app.h"
@@ -28,20 +30,6 @@ constexpr float pictureHeight = 2.6f;  // world units
 constexpr float cardDropFrom = 7;      // world units above its place the card falls in from
 constexpr double cardDropSeconds = 0.6;
 
-GameObject& text(Scene& scene, Transform& parent, std::string name, std::string value, Vec3 at, float size,
-                 Color color, int order) {
-    auto& object = scene.createObject(std::move(name), &parent);
-    object.transform().setLocalPosition(at);
-    auto& mesh = object.addComponent<TextMesh>();
-    mesh.text = std::move(value);
-    mesh.characterSize = size;
-    mesh.color = color;
-    mesh.anchor = TextAnchor::MiddleCenter;
-    mesh.alignment = TextAlign::Center;
-    mesh.sortingOrder = order;
-    return object;
-}
-
 int chosenPosition(App& app) {
     const int position = shell::_TheGame::statics(app).ToyInt - 1;
     if (position < 0 || position >= weapon_roster::count) {
@@ -56,29 +44,24 @@ GameObject& buildWeaponCard(Scene& scene, Transform* parent) {
     const int position = chosenPosition(app);
     const SpriteAtlas& atlas = main_scene_art::artAtlas(scene);
     auto& root = scene.createObject(names::weaponTemplate, parent);
-    auto& card = scene.createObject("Card", &root.transform());
-    card.transform().setLocalPosition({0, 0.2f, 0});
-    auto& face = card.addComponent<SpriteRenderer>();
-    face.sprite = atlas.get(main_scene_art::names::card);
-    face.sortingOrder = 10;
+    auto& card = kit::sprite(scene, atlas, "Card", main_scene_art::names::card,
+                             {.parent = &root.transform(), .at = {0, 0.2f, 0}, .order = 10});
 
     // The carousel's own picture: the menu stays alive (hidden) while the stage is up.
     static const std::vector<SpriteRef> none;
-    const auto* carousel = app.shared().get<shell::menuHolderS::Statics>().Instance;
+    const auto* carousel = shell::menuHolderS::Instance(app);
     const auto& pictures = carousel ? carousel->weaponsImages : none;
     if (position < static_cast<int>(pictures.size()) && pictures[position]) {
-        auto& picture = scene.createObject("Picture", &card.transform());
-        picture.transform().setLocalPosition({0, 0.45f, -0.01f});
-        auto& renderer = picture.addComponent<SpriteRenderer>();
-        renderer.sprite = pictures[position];
-        renderer.sortingOrder = 11;
+        auto& picture = kit::sprite(scene, "Picture", pictures[position],
+                                    {.parent = &card.transform(), .at = {0, 0.45f, -0.01f}, .order = 11});
         const Vec2 size = pictures[position]->worldSize();
         const float fit = std::min(pictureWidth / std::max(size.x, 0.01f), pictureHeight / std::max(size.y, 0.01f));
         picture.transform().setLocalScale({fit, fit, 1});
     }
-    text(scene, card.transform(), "Caption", placeholderCaption(position), {0, -1.55f, -0.02f}, 0.5f, Color::white(), 12);
-    text(scene, card.transform(), "Workbench", shell::TextManager::GetText("ON THE WORKBENCH"), {0, 2.15f, -0.02f}, 0.32f,
-         palette::yellow, 12);
+    kit::worldText(scene, card.transform(), "Caption", placeholderCaption(position),
+                   {.at = {0, -1.55f, -0.02f}, .size = 0.5f, .order = 12});
+    kit::worldText(scene, card.transform(), "Workbench", shell::TextManager::GetText("ON THE WORKBENCH"),
+                   {.at = {0, 2.15f, -0.02f}, .size = 0.32f, .color = palette::yellow, .order = 12});
     return root;
 }
 
@@ -108,7 +91,7 @@ std::string StagePlaceholder::weaponTemplateFor(App& app, int position) {
 }
 
 void StagePlaceholder::awake() {
-    statics(app()).Instance = this;
+    if (!claimInstance()) return;
     bind("provereZaFlash", &StagePlaceholder::provereZaFlash);
     bind("AskForCameraPremission", &StagePlaceholder::AskForCameraPremission);
     bind("GivePremissionToCameraFromAS", &StagePlaceholder::GivePremissionToCameraFromAS);
@@ -116,6 +99,7 @@ void StagePlaceholder::awake() {
 }
 
 void StagePlaceholder::onEnable() {
+    if (!isInstance()) return;  // a second stage only waits for its end
     Statics& s = statics(app());
     s.FlashTurnedOn = app().prefs().getInt(names::flashKey, 0);
     const int position = chosenPosition(app());
@@ -140,9 +124,7 @@ void StagePlaceholder::update() {
     }
 }
 
-void StagePlaceholder::onDestroy() {
-    if (statics(app()).Instance == this) statics(app()).Instance = nullptr;
-}
+void StagePlaceholder::onDestroy() { releaseInstance(); }
 
 void StagePlaceholder::showFlash(bool on) {
     shell::_TheGame::statics(app()).flashB = on;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "runtime/core/component.h"
+#include "runtime/core/singleton.h"
 
 namespace rt {
 class App;
@@ -30,10 +31,9 @@ namespace stage_placeholder_tuning {
 constexpr double flashCheckDelay = 0.3;  // seconds after the stage wakes
 }
 
-class StagePlaceholder : public rt::Component {
+class StagePlaceholder : public rt::Component, public rt::SingleInstance<StagePlaceholder> {
 public:
     struct Statics {
-        StagePlaceholder* Instance = nullptr;
         int FlashTurnedOn = 0;  // mirrors "FlashUkljucen"
         bool hasCameraPremission = false;
     };

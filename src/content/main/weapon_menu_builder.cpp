@@ -4,8 +4,10 @@
 
 #include "content/kit/design_canvas.h"
 #include "content/kit/palette.h"
+#include "content/kit/parts.h"
 #include "content/kit/pop_in.h"
 #include "content/kit/pulse.h"
+#include "content/kit/ui_kit.h"
 #include "content/main/weapon_pictures.h"
 #include "content/main/weapon_roster.h"
 #include "runtime/audio/audio_source.h"
@@ -20,7 +22,6 @@
 #include "shell/button_start.h"
 #include "shell/flitto_scr.h"
 #include "shell/menu_holder_s.h"
-#include "shell/tx_loc.h"
 
 namespace content {
 namespace {
@@ -40,133 +41,71 @@ constexpr float bottomButtonY = 34;          // canvas units above the bottom ed
 constexpr float dotStep = 22;                // canvas units between page dots
 }  // namespace layout
 
-struct Builder {
-    Scene& scene;
-    const WeaponMenuSprites& art;
-    GameObject& root;
-    AudioSource& clicks;
-    AudioClipPtr clickClip = sounds::click();
-
-    GameObject& node(std::string name, GameObject& parent) { return scene.createObject(std::move(name), &parent.transform()); }
-
-    GameObject& image(std::string name, GameObject& parent, Vec2 anchor, Vec2 at, Vec2 size, SpriteRef sprite,
-                      Color color = Color::white()) {
-        auto& object = node(std::move(name), parent);
-        object.addComponent<UiRect>().place(anchor, at, size);
-        auto& img = object.addComponent<UiImage>();
-        img.sprite = std::move(sprite);
-        img.color = color;
-        img.raycastTarget = false;
-        return object;
-    }
-
-    void slice(GameObject& object, float border) {
-        auto* img = object.getComponent<UiImage>();
-        img->type = UiImage::Type::Sliced;
-        img->sliceBorder = {border, border, border, border};
-        img->slicePixelsPerUnit = 1.4f;
-    }
-
-    // A text; with a key it is localised, else the carousel writes it.
-    UiText& text(std::string name, GameObject& parent, std::string key, float size, Color color,
-                 TextAnchor align = TextAnchor::MiddleCenter) {
-        auto& object = node(std::move(name), parent);
-        object.addComponent<UiRect>().stretch();
-        auto& t = object.addComponent<UiText>();
-        t.fontSize = size;
-        t.bold = true;
-        t.color = color;
-        t.alignment = align;
-        t.text = key;
-        if (!key.empty()) object.addComponent<shell::tx_LOC>(std::move(key));
-        return t;
-    }
-
-    // Every press clicks, whatever it then does.
-    UiButton& button(GameObject& object, GameObject& target, const char* operation) {
-        object.getComponent<UiImage>()->raycastTarget = true;
-        auto& b = object.addComponent<UiButton>();
-        b.onClick.addListener([source = &clicks, clip = clickClip] {
-            if (source->isActiveAndEnabled()) source->playOneShot(clip);
-        });
-        b.onClick.addCall(target, operation);
-        return b;
-    }
-
-    GameObject& pill(std::string name, GameObject& parent, Vec2 anchor, Vec2 at, Vec2 size, Color color,
-                     std::string key, float textSize, const char* operation) {
-        auto& object = image(std::move(name), parent, anchor, at, size, art.button, color);
-        slice(object, weapon_pictures::buttonBorder);
-        button(object, root, operation);
-        text("Label", object, std::move(key), textSize, Color::white()).gameObject().getComponent<UiRect>()->stretch(12, 10, 12, 4);
-        return object;
-    }
-
-    // A dimmed full-screen backdrop that swallows presses, with a panel in the middle.
-    GameObject& modal(std::string name, Vec2 panelSize, Color panelColor) {
-        auto& object = node(std::move(name), root);
-        object.addComponent<UiRect>().stretch();
-        auto& dim = object.addComponent<UiImage>();
-        dim.color = Color::black().withAlpha(0.6f);
-        auto& card = image("Card", object, {0.5f, 0.5f}, {0, 0}, panelSize, art.panel, panelColor);
-        slice(card, weapon_pictures::panelBorder);
-        card.addComponent<PopIn>();
-        object.setActive(false);
-        return card;
-    }
-};
-
-void arrowButton(Builder& b, std::string name, float anchorX, float x, bool left, const char* operation) {
-    auto& object = b.image(std::move(name), b.root, {anchorX, 0.5f}, {x, layout::pictureAt.y}, layout::arrowSize, nullptr,
-                           Color::clear());
-    auto& face = b.image("Arrow", object, {0.5f, 0.5f}, {0, 0}, layout::arrowSize, b.art.arrow);
-    if (left) face.transform().setLocalScale({-1, 1, 1});
-    b.button(object, b.root, operation).setTargetGraphic(face);
+kit::UiFaces faces(const WeaponMenuSprites& art) {
+    return {.panel = art.panel,
+            .panelBorder = weapon_pictures::panelBorder,
+            .button = art.button,
+            .buttonBorder = weapon_pictures::buttonBorder,
+            .slicePixelsPerUnit = 1.4f};
 }
 
-void rewardPanels(Builder& b, shell::menuHolderS& carousel) {
+// A rounded button of the menu's own face, tinted, calling the carousel.
+GameObject& pill(kit::UiKit& ui, std::string name, Transform& parent, Vec2 anchor, Vec2 at, Vec2 size, Color color,
+                 std::string key, float textSize, const char* operation) {
+    auto& object = ui.textButton(std::move(name), parent, std::move(key),
+                                 {.anchor = anchor, .at = at, .size = size, .tint = color, .fontSize = textSize, .labelLift = 3});
+    ui.calls(object, {operation});
+    return object;
+}
+
+void arrowButton(kit::UiKit& ui, const WeaponMenuSprites& art, std::string name, float anchorX, float x, bool left,
+                 const char* operation) {
+    auto& object = ui.picture(std::move(name), ui.controller->transform(), {anchorX, 0.5f}, {x, layout::pictureAt.y},
+                              layout::arrowSize, nullptr, Color::clear());
+    auto& face = ui.picture("Arrow", object.transform(), {0.5f, 0.5f}, {0, 0}, layout::arrowSize, art.arrow);
+    if (left) face.transform().setLocalScale({-1, 1, 1});
+    ui.button(object, *ui.controller, operation).setTargetGraphic(face);
+}
+
+void rewardPanels(kit::UiKit& ui, const WeaponMenuSprites& art) {
+    Transform& root = ui.controller->transform();
     // The lock panel takes the select button's place under a locked picture.
-    auto& panel = b.node("RewardPanel", b.root);
-    panel.addComponent<UiRect>().place({0.5f, 0}, {0, layout::bottomButtonY}, {470, 96}, {0.5f, 0});
+    auto& panel = ui.rect("RewardPanel", root, {0.5f, 0}, {0, layout::bottomButtonY}, {470, 96});
     panel.addComponent<PopIn>();
-    auto& watch = b.pill("WatchVideoUnlock", panel, {0.5f, 0.5f}, {0, 0}, {470, 92}, pink, "Watch video to unlock", 25,
-                         "PrikaziRewardVideo");
+    auto& watch = pill(ui, "WatchVideoUnlock", panel.transform(), {0.5f, 0.5f}, {0, 0}, {470, 92}, pink,
+                       "Watch video to unlock", 25, "PrikaziRewardVideo");
     watch.getComponentInChildren<UiText>()->gameObject().getComponent<UiRect>()->stretch(92, 10, 14, 4);
-    b.image("PlayIcon", watch, {0, 0.5f}, {46, 4}, {52, 52}, b.art.play);
+    ui.picture("PlayIcon", watch.transform(), {0, 0.5f}, {46, 4}, {52, 52}, art.play);
     panel.setActive(false);
-    carousel.rewardPanel = panel.id();
 
     // The countdown offer of a rewarded interstitial.
-    auto& card = b.modal("RewardInterstPanel", {640, 400}, Color::white());
-    b.text("Title", card, "Unlock it now!", 44, ink).gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -56}, {600, 60});
-    b.text("Body", card, "Watch a short ad and this weapon is yours.", 26, greyDark)
-        .gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -112}, {560, 40});
-    auto& clock = b.image("Clock", card, {0.5f, 0.5f}, {0, -6}, {120, 120}, b.art.dot, orange);
-    b.image("Ring", clock, {0.5f, 0.5f}, {0, 0}, {96, 96}, b.art.dot, yellow);
-    carousel.TimerTxt = &b.text("TimerTxt", clock, "", 64, ink);
-    carousel.TimerTxt->text = "5";
-    b.pill("WatchNow", card, {0.5f, 0}, {140, 70}, {260, 88}, green, "WATCH", 36, "PrikaziRewardInt");
-    b.pill("NoThanks", card, {0.5f, 0}, {-140, 70}, {260, 88}, grey, "NO THANKS", 30, "CancelRewInt");
-    carousel.rewardInterstPanel = card.transform().parent()->gameObject().id();
+    auto& card = ui.popup("RewardInterstPanel", root, {.size = {640, 400}});
+    ui.label("Title", card.transform(), "Unlock it now!", {0.5f, 1}, {0, -56}, {600, 60}, 44, ink);
+    ui.label("Body", card.transform(), "Watch a short ad and this weapon is yours.", {0.5f, 1}, {0, -112}, {560, 40}, 26,
+             greyDark);
+    auto& clock = ui.picture("Clock", card.transform(), {0.5f, 0.5f}, {0, -6}, {120, 120}, art.dot, orange);
+    ui.picture("Ring", clock.transform(), {0.5f, 0.5f}, {0, 0}, {96, 96}, art.dot, yellow);
+    // Built, not assigned from a literal: GCC 12 sees a false overlap in that assignment here.
+    ui.text("TimerTxt", clock.transform(), "", 64, ink).text = std::string(1, '5');
+    pill(ui, "WatchNow", card.transform(), {0.5f, 0}, {140, 70}, {260, 88}, green, "WATCH", 36, "PrikaziRewardInt");
+    pill(ui, "NoThanks", card.transform(), {0.5f, 0}, {-140, 70}, {260, 88}, grey, "NO THANKS", 30, "CancelRewInt");
 }
 
-void ratePanel(Builder& b, shell::menuHolderS& carousel) {
-    auto& card = b.modal("RatePanel", {660, 380}, Color::white());
-    b.text("Question", card, "Do you like the game? Please rate us!", 34, ink)
-        .gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -70}, {600, 90});
+void ratePanel(kit::UiKit& ui, const WeaponMenuSprites& art) {
+    auto& card = ui.popup("RatePanel", ui.controller->transform(), {.size = {660, 380}});
+    ui.label("Question", card.transform(), "Do you like the game? Please rate us!", {0.5f, 1}, {0, -70}, {600, 90}, 34, ink);
     for (int i = 0; i < 5; ++i)
-        b.image("Star" + std::to_string(i + 1), card, {0.5f, 0.5f}, {-140.0f + i * 70, 10}, {64, 64}, b.art.star);
-    auto& rateNow = b.pill("RateNow", card, {0.5f, 0}, {-190, 70}, {200, 84}, green, "RATE US", 30, "rate");
-    rateNow.getComponent<UiButton>()->onClick.addCall(b.root, "ratePanelFlurry");
-    b.pill("RateLater", card, {0.5f, 0}, {10, 70}, {180, 84}, blue, "LATER", 30, "rateNotSure");
-    b.pill("RateNo", card, {0.5f, 0}, {200, 70}, {160, 84}, grey, "NO", 30, "rateNo");
-    carousel.ratePanel = card.transform().parent()->gameObject().id();
+        ui.picture("Star" + std::to_string(i + 1), card.transform(), {0.5f, 0.5f}, {-140.0f + i * 70, 10}, {64, 64}, art.star);
+    auto& rateNow = pill(ui, "RateNow", card.transform(), {0.5f, 0}, {-190, 70}, {200, 84}, green, "RATE US", 30, "rate");
+    ui.calls(rateNow, {"ratePanelFlurry"});
+    pill(ui, "RateLater", card.transform(), {0.5f, 0}, {10, 70}, {180, 84}, blue, "LATER", 30, "rateNotSure");
+    pill(ui, "RateNo", card.transform(), {0.5f, 0}, {200, 70}, {160, 84}, grey, "NO", 30, "rateNo");
 }
 
-void pages(Builder& b, shell::menuHolderS& carousel) {
+void pages(kit::UiKit& ui, const WeaponMenuSprites& art) {
+    Transform& root = ui.controller->transform();
     // Two pages of small extras in the lower-left corner; the arrow cycles them.
-    auto& holder = b.node("MenuPages", b.root);
-    holder.addComponent<UiRect>().place({0, 0}, {20, 30}, {300, 60}, {0, 0});
+    auto& holder = ui.rect("MenuPages", root, {0, 0}, {20, 30}, {300, 60});
     const struct {
         const char* key;
         const char* operation;
@@ -174,16 +113,13 @@ void pages(Builder& b, shell::menuHolderS& carousel) {
     } buttons[2][2] = {{{"SHARE", "share", teal}, {"RATE US", "rate", orange}},
                        {{"MORE GAMES", "more", blue}, {"MINI GAMES", "openMiniGames", pink}}};
     for (int page = 0; page < 2; ++page) {
-        auto& p = b.node("Page" + std::to_string(page + 1), holder);
-        p.addComponent<UiRect>().stretch();
+        auto& p = ui.fill("Page" + std::to_string(page + 1), holder.transform());
         for (int i = 0; i < 2; ++i)
-            b.pill(buttons[page][i].operation + std::string("Button"), p, {0, 0.5f}, {i * 150.0f, 0}, {140, 56},
-                   buttons[page][i].color, buttons[page][i].key, 19, buttons[page][i].operation);
+            pill(ui, buttons[page][i].operation + std::string("Button"), p.transform(), {0, 0.5f}, {i * 150.0f, 0},
+                 {140, 56}, buttons[page][i].color, buttons[page][i].key, 19, buttons[page][i].operation);
     }
     // Beside the pages, not among them: every child of the holder is a page.
-    auto& next = b.image("PageNext", b.root, {0, 0}, {344, 58}, {40, 48}, b.art.arrow);
-    b.button(next, b.root, "RightBut");
-    carousel.menuHolder = holder.id();
+    ui.button(ui.picture("PageNext", root, {0, 0}, {344, 58}, {40, 48}, art.arrow), root.gameObject(), "RightBut");
 }
 
 void burst(Scene& scene, const WeaponMenuSprites& art, shell::buttonStart& select) {
@@ -213,72 +149,68 @@ void burst(Scene& scene, const WeaponMenuSprites& art, shell::buttonStart& selec
 }  // namespace
 
 GameObject& buildWeaponMenu(Scene& scene) {
-    auto& root = scene.createObject("WeaponMenu");
-    auto& canvas = root.addComponent<UiCanvas>();
-    expandFromDesign(canvas);
-    canvas.sortingOrder = layout::canvasOrder;
     const WeaponMenuSprites& art = weaponMenuSprites(scene.app());
+    auto& root = scene.createObject("WeaponMenu");
     auto& clicks = root.addComponent<AudioSource>();
     clicks.playOnAwake = false;
     auto& carousel = root.addComponent<shell::menuHolderS>();
-    Builder b{scene, art, root, clicks};
+    // Every press clicks, whatever it then does.
+    kit::UiKit ui{scene, faces(art), &root, [source = &clicks, clip = sounds::click()] {
+                      if (source->isActiveAndEnabled()) source->playOneShot(clip);
+                  }};
+    auto& canvas = root.addComponent<UiCanvas>();
+    expandFromDesign(canvas);
+    canvas.sortingOrder = layout::canvasOrder;
+    Transform& r = root.transform();
 
     // Title.
-    auto& title = b.node("Title", root);
-    title.addComponent<UiRect>().place({0.5f, 1}, {0, -52}, {800, 70});
-    b.text("Shadow", title, "CHOOSE YOUR BLASTER", 48, ink).gameObject().transform().setLocalPosition({3, -4, 0});
-    b.text("Face", title, "CHOOSE YOUR BLASTER", 48, yellow);
+    auto& title = ui.rect("Title", r, {0.5f, 1}, {0, -52}, {800, 70});
+    ui.text("Shadow", title.transform(), "CHOOSE YOUR BLASTER", 48, ink).gameObject().transform().setLocalPosition({3, -4, 0});
+    ui.text("Face", title.transform(), "CHOOSE YOUR BLASTER", 48, yellow);
 
     // The picture on its glow, with its name and the lock over it.
-    b.image("Glow", root, {0.5f, 0.5f}, layout::pictureAt, {700, 700}, art.glow, Color::hex(0xfff3b0));
-    auto& picture = b.image("WeaponPicture", root, {0.5f, 0.5f}, layout::pictureAt, layout::pictureSize, art.weapons[0]);
+    ui.picture("Glow", r, {0.5f, 0.5f}, layout::pictureAt, {700, 700}, art.glow, Color::hex(0xfff3b0));
+    auto& picture = ui.picture("WeaponPicture", r, {0.5f, 0.5f}, layout::pictureAt, layout::pictureSize, art.weapons[0]);
     picture.getComponent<UiImage>()->preserveAspect = true;
-    auto& gunSnd = picture.addComponent<AudioSource>();
-    gunSnd.playOnAwake = false;
+    picture.addComponent<AudioSource>().playOnAwake = false;
     auto& flitto = picture.addComponent<shell::FlittoScr>();
     flitto.Xasis = layout::slideFrom;
     flitto.Yasis = layout::pictureAt.y;
     flitto.desno = sounds::whoosh(0);
     flitto.levo = sounds::whoosh(1);
     flitto.odabrano = sounds::rack();
-    flitto.gunSnd = &gunSnd;
-    auto& lock = b.image("LockOverlay", picture, {0.5f, 0.5f}, {0, 0}, {132, 154}, art.padlock);
+    auto& lock = ui.picture("LockOverlay", picture.transform(), {0.5f, 0.5f}, {0, 0}, {132, 154}, art.padlock);
     lock.addComponent<PopIn>();
     lock.setActive(false);
 
-    auto& plate = b.image("NamePlate", root, {0.5f, 0.5f}, {0, -124}, {440, 66}, art.panel, ink.withAlpha(0.8f));
-    b.slice(plate, weapon_pictures::panelBorder);
-    auto& name = b.text("WeaponName", plate, "", 36, Color::white());
-    name.text = std::string(weaponRoster()[0].name);
+    auto& plate = ui.picture("NamePlate", r, {0.5f, 0.5f}, {0, -124}, {440, 66}, art.panel, ink.withAlpha(0.8f));
+    ui.sliced(*plate.getComponent<UiImage>(), weapon_pictures::panelBorder);
+    ui.text("WeaponName", plate.transform(), "", 36).text = std::string(weaponRoster()[0].name);
 
-    auto& dots = b.node("PageDots", root);
-    dots.addComponent<UiRect>().place({0.5f, 0.5f}, {0, -178}, {layout::dotStep * weapon_roster::count, 24});
+    auto& dots = ui.rect("PageDots", r, {0.5f, 0.5f}, {0, -178}, {layout::dotStep * weapon_roster::count, 24});
     for (int i = 0; i < weapon_roster::count; ++i) {
         const float x = (i - (weapon_roster::count - 1) * 0.5f) * layout::dotStep;
-        b.image("Dot" + std::to_string(i), dots, {0.5f, 0.5f}, {x, 0}, {12, 12}, art.dot);
+        ui.picture("Dot" + std::to_string(i), dots.transform(), {0.5f, 0.5f}, {x, 0}, {12, 12}, art.dot);
     }
 
-    arrowButton(b, "PrevWeapon", 0, layout::arrowInset, true, "prevWeapon");
-    arrowButton(b, "NextWeapon", 1, -layout::arrowInset, false, "nextWeapon");
+    arrowButton(ui, art, "PrevWeapon", 0, layout::arrowInset, true, "prevWeapon");
+    arrowButton(ui, art, "NextWeapon", 1, -layout::arrowInset, false, "nextWeapon");
 
-    auto& select = b.image("SelectWeapon", root, {0.5f, 0}, {0, layout::bottomButtonY}, layout::bottomButtonSize,
-                           art.button, green);
-    select.getComponent<UiRect>()->pivot = {0.5f, 0};
-    b.slice(select, weapon_pictures::buttonBorder);
+    auto& select = ui.textButton("SelectWeapon", r, "SELECT",
+                                 {.anchor = {0.5f, 0}, .at = {0, layout::bottomButtonY}, .size = layout::bottomButtonSize,
+                                  .tint = green, .fontSize = 46});
     auto& chooser = select.addComponent<shell::buttonStart>();
-    b.button(select, select, "selectButton");
-    b.text("Label", select, "SELECT", 46, Color::white()).gameObject().getComponent<UiRect>()->stretch(12, 12, 12, 4);
+    select.getComponent<UiButton>()->onClick.addCall(select, "selectButton");
     select.addComponent<Pulse>().amount = 1.04f;
 
-    auto& miniGames = b.pill("PlayMiniGames", root, {0.5f, 0}, {0, layout::bottomButtonY}, layout::bottomButtonSize,
-                             orange, "PLAY MINI GAMES", 34, "openMiniGames");
-    miniGames.getComponent<UiRect>()->pivot = {0.5f, 0};
+    auto& miniGames = pill(ui, "PlayMiniGames", r, {0.5f, 0}, {0, layout::bottomButtonY}, layout::bottomButtonSize, orange,
+                           "PLAY MINI GAMES", 34, "openMiniGames");
     miniGames.addComponent<Pulse>().amount = 1.04f;
     miniGames.setActive(false);
 
-    rewardPanels(b, carousel);
-    pages(b, carousel);
-    ratePanel(b, carousel);
+    rewardPanels(ui, art);
+    pages(ui, art);
+    ratePanel(ui, art);
     burst(scene, art, chooser);
 
     for (int i = 0; i < weapon_roster::count; ++i) {
@@ -287,13 +219,14 @@ GameObject& buildWeaponMenu(Scene& scene) {
         carousel.weaponNames.emplace_back(entry.name);
         carousel.oruzjaPrefabs.emplace_back(entry.templateName);
     }
-    carousel.ImageToChange = picture.id();
-    carousel.NameText = name.gameObject().id();
-    carousel.SelectButton = select.id();
-    carousel.LockOverlay = lock.id();
-    carousel.PageDots = dots.id();
-    carousel.MoreGamesObj = miniGames.id();
     carousel.swapW = sounds::buttonTap();
+    using M = shell::menuHolderS;
+    kit::wire(scene, carousel,
+              {{"WeaponPicture", &M::ImageToChange}, {"WeaponName", &M::NameText}, {"SelectWeapon", &M::SelectButton},
+               {"LockOverlay", &M::LockOverlay}, {"PageDots", &M::PageDots}, {"PlayMiniGames", &M::MoreGamesObj},
+               {"RewardPanel", &M::rewardPanel}, {"RewardInterstPanel", &M::rewardInterstPanel}, {"TimerTxt", &M::TimerTxt},
+               {"RatePanel", &M::ratePanel}, {"MenuPages", &M::menuHolder}},
+              &root);
     return root;
 }
 

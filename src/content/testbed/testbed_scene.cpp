@@ -1,5 +1,6 @@
 #include "content/testbed/testbed_scene.h"
 
+#include "content/kit/world_kit.h"
 #include "runtime/core/app.h"
 #include "runtime/render/camera.h"
 #include "runtime/core/component.h"
@@ -97,15 +98,6 @@ private:
     std::shared_ptr<rt::SceneLoad> load_;
 };
 
-rt::GameObject& mainCamera(rt::Scene& scene) {
-    auto& object = scene.createObject("Main Camera");
-    object.setTag("MainCamera");
-    object.transform().setPosition({0, 0, -10});
-    auto& camera = object.addComponent<rt::Camera>();
-    camera.orthographicSize = 5;
-    return object;
-}
-
 rt::GameObject& box(rt::Scene& scene, std::string name, rt::Vec3 at) {
     auto& object = scene.createObject(std::move(name));
     object.transform().setPosition(at);
@@ -114,7 +106,7 @@ rt::GameObject& box(rt::Scene& scene, std::string name, rt::Vec3 at) {
 }
 
 void buildTestbed(rt::Scene& scene) {
-    mainCamera(scene).addComponent<BackKey>();
+    kit::mainCamera(scene).gameObject().addComponent<BackKey>();
     box(scene, "Tapper", {-5, 2, 0}).addComponent<TapCounter>();
     auto& lamp = scene.createObject("Lamp");
     lamp.setTag("Light");
@@ -125,7 +117,7 @@ void buildTestbed(rt::Scene& scene) {
 }
 
 void buildRoom(rt::Scene& scene) {
-    mainCamera(scene).addComponent<BackKey>().backTo = "Testbed";
+    kit::mainCamera(scene).gameObject().addComponent<BackKey>().backTo = "Testbed";
     scene.createObject("RoomFloor");
 }
 

@@ -30,7 +30,7 @@ SpriteAtlas::~SpriteAtlas() {
 SpriteRef SpriteAtlas::get(std::string_view name) const {
     auto it = sprites_.find(std::string(name));
     if (it == sprites_.end()) {
-        logWarning("no sprite named '", name, "'");
+        logError("no sprite named '", name, "'");
         return nullptr;
     }
     return it->second;

@@ -24,7 +24,7 @@ public:
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
-    // Null (and logged) for an unknown name.
+    // Null for an unknown name, logged as an error: a misspelled sprite is a fault of the build.
     SpriteRef get(std::string_view name) const;
     void setPivot(std::string_view name, Vec2 pivot);
     size_t pageCount() const { return textures_.size(); }

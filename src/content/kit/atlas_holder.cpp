@@ -1,0 +1,30 @@
+#include "content/kit/atlas_holder.h"
+
+#include "runtime/art/atlas_builder.h"
+#include "runtime/core/app.h"
+#include "runtime/core/scene.h"
+
+namespace content::kit {
+
+rt::SpriteAtlas& heldAtlas(rt::Scene& scene, const char* holderName, const std::string& cacheKey,
+                           const std::function<void(rt::AtlasBuilder&)>& draw, float pixelsPerUnit, AtlasLife life) {
+    // Roots, not find(): a holder is found while its scene is still being built, and one marked
+    // for destruction (its scene is going) is passed over.
+    for (rt::Transform* root : scene.roots()) {
+        rt::GameObject& object = root->gameObject();
+        if (object.name() != holderName || object.destroyed()) continue;
+        if (auto* holder = object.getComponent<AtlasHolder>(); holder && holder->atlas) return *holder->atlas;
+    }
+    const rt::Atlas packed = scene.app().assets().atlas(cacheKey, [&draw] {
+        rt::AtlasBuilder builder;
+        draw(builder);
+        return builder.build();
+    });
+    auto& object = scene.createObject(holderName);
+    if (life == AtlasLife::Run) scene.dontDestroyOnLoad(object);
+    auto& holder = object.addComponent<AtlasHolder>();
+    holder.atlas = std::make_unique<rt::SpriteAtlas>(scene.app().graphics(), packed, pixelsPerUnit);
+    return *holder.atlas;
+}
+
+}  // namespace content::kit

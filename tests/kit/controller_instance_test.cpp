@@ -1,0 +1,41 @@
+// Every controller of the game that keeps a class-wide Instance follows the one rule of
+// rt::SingleInstance: the first to wake keeps it; a second copy destroys its own object.
+#include <gtest/gtest.h>
+
+#include "ads/ad_manager.h"
+#include "ads/ads_rewards.h"
+#include "content/main/stage_placeholder.h"
+#include "jigsaw/assets_holder.h"
+#include "jigsaw/audio_manager.h"
+#include "jigsaw/main_menu_control.h"
+#include "kit/scene_fixture.h"
+#include "shell/coins.h"
+#include "shell/flitto_scr.h"
+#include "shell/menu_holder_s.h"
+#include "shell/text_manager.h"
+#include "shell/the_game.h"
+
+namespace {
+
+template <typename T> class ControllerInstance : public ::testing::Test {};
+
+using Controllers = ::testing::Types<ads::AdManager, ads::adsRewards, content::StagePlaceholder, jigsaw::AssetsHolder,
+                                     jigsaw::AudioManager, jigsaw::MainMenuControl, shell::Coins, shell::FlittoScr,
+                                     shell::menuHolderS, shell::TextManager, shell::_TheGame>;
+TYPED_TEST_SUITE(ControllerInstance, Controllers);
+
+TYPED_TEST(ControllerInstance, TheFirstToWakeKeepsItAndASecondCopyDestroysItsOwnObject) {
+    kit_test::SceneFixture f;
+    content::registerStagePlaceholder(f.app);  // the stage spawns its card when it shows
+    f.startScene("Controllers", [](rt::Scene&) {});
+    auto& first = f.scene().createObject("First").template addComponent<TypeParam>();
+    f.harness.frames(1);
+    ASSERT_EQ(TypeParam::Instance(), &first);
+    f.scene().createObject("Second").template addComponent<TypeParam>();
+    f.harness.frames(1);
+    EXPECT_FALSE(f.shown("Second"));
+    EXPECT_TRUE(f.shown("First"));
+    EXPECT_EQ(TypeParam::Instance(), &first);
+}
+
+}  // namespace
