@@ -96,6 +96,7 @@ void menuHolderS::awake() {
     bind("Unlock", &menuHolderS::Unlock);
     bind("UnlockInt", &menuHolderS::UnlockInt);
     bind("upaliMiniGames", &menuHolderS::upaliMiniGames);
+    bind("clearBusy", &menuHolderS::clearBusy);
 }
 
 void menuHolderS::onEnable() {
@@ -108,6 +109,12 @@ void menuHolderS::onEnable() {
         s.weaponPosition = 0;
     }
     if (rt::GameObject* picture = scene().resolve(ImageToChange)) weaponAud = picture->getComponent<rt::AudioSource>();
+    // An offer whose countdown stopped when the menu went away would come back frozen, and its
+    // video would never start: it lapses, and may come again.
+    if (shown(rewardInterstPanel)) {
+        setShown(rewardInterstPanel, false);
+        s.CanShowIntRew = true;
+    }
     showPicture();
     if (s.weaponPosition >= menu_holder_tuning::firstLocked) checkRewardWeapons();
     else hideRewardPanels();
@@ -158,13 +165,12 @@ void menuHolderS::step(int delta) {
     if (s.weaponPosition < menu_holder_tuning::firstLocked) hideRewardPanels();
     else checkRewardWeapons();
     upaliMiniGames();
-    startSequence(clearBusyLater(), "clearBusy");
+    // A delayed call, not a sequence: it must clear the guard even when the menu is hidden before
+    // it runs (back, or a weapon chosen at once), or every later step would be refused.
+    invoke("clearBusy", menu_holder_tuning::stepGuard);
 }
 
-rt::Sequence menuHolderS::clearBusyLater() {
-    co_await rt::seconds(menu_holder_tuning::stepGuard);
-    FlittoScr::statics(app()).flittoIde = false;
-}
+void menuHolderS::clearBusy() { FlittoScr::statics(app()).flittoIde = false; }
 
 void menuHolderS::showPicture() {
     const int position = statics(app()).weaponPosition;

@@ -17,7 +17,8 @@
 // "PrikaziRewardVideo", "PrikaziRewardInt", "CancelRewInt", "rate", "rateNotSure", "rateNo",
 // "ratePanelFlurry", "rateNaExitFlurry", "share", "more", "Showbanner", "playSnd", "Otvori_URL",
 // "siblingAppFlurry", "checkRewardWeapons", "RatePanelTurnOn", "CheckIfVideoAvailable",
-// "CheckIfInterRewardedAvailable", "Unlock", "UnlockInt", "upaliMiniGames", "openMiniGames".
+// "CheckIfInterRewardedAvailable", "Unlock", "UnlockInt", "upaliMiniGames", "openMiniGames",
+// "clearBusy".
 #include <functional>
 #include <string>
 #include <vector>
@@ -154,7 +155,7 @@ private:
     void showPage(int page);
     void hideRewardPanels();
     rt::Sequence countdown();
-    rt::Sequence clearBusyLater();
+    void clearBusy();
     rt::Sequence afterInterUnlock();
     rt::Sequence afterVideoUnlock(bool effect);
     void setShown(rt::ObjectId id, bool on);
