@@ -248,6 +248,10 @@ void menuHolderS::ShowInterRewPanel() {
     }
     if (!s.CanShowIntRew) return;
     startSequence(countdown(), "countdown");
+    // The offer shows the weapon it is for, in its colours: the lock panel's silhouette goes.
+    if (rt::GameObject* offered = scene().resolve(OfferPicture))
+        if (auto* image = offered->getComponent<rt::UiImage>(); image && s.weaponPosition < positionCount())
+            image->sprite = weaponsImages[s.weaponPosition];
     setShown(rewardInterstPanel, true);
     setShown(rewardPanel, false);
     AdManager::FlurryStackedEvent("ClickedBackBtn : ", "CBB : " + std::to_string(s.ClickedBackBtn) +

@@ -42,6 +42,7 @@ constexpr double stepGuard = 0.6;          // seconds: the busy flag clears afte
 constexpr int countdownFrom = 5;           // the rewarded-interstitial offer's first number
 constexpr double countdownFirst = 0.75;    // seconds the first number shows
 constexpr double countdownStep = 1.0;      // seconds each later number shows
+constexpr double countdownLength = countdownFirst + (countdownFrom - 1) * countdownStep;  // seconds to the ad
 constexpr double unlockDelay = 1.25;       // seconds from a shown ad to reading its flag
 constexpr double availabilityDelay = 0.5;  // seconds from the no-video panel to asking again
 constexpr double afterUnlockInt = 0.6;     // seconds from an interstitial unlock to the panels going
@@ -94,6 +95,7 @@ public:
     rt::ObjectId rewardPanel;
     rt::ObjectId rewardInterstPanel;
     rt::UiText* TimerTxt = nullptr;
+    rt::ObjectId OfferPicture;                 // the weapon on offer (UiImage) on rewardInterstPanel
     int timer = 0;
     rt::ObjectId NoVideoPanel;                 // set by the scene builder that owns it
     rt::ObjectId watchVideoEffPanel;           // the effect-unlock offer; set by its owner

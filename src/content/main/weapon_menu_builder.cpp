@@ -5,6 +5,7 @@
 #include "content/kit/palette.h"
 #include "content/kit/pop_in.h"
 #include "content/kit/pulse.h"
+#include "content/main/countdown_ring.h"
 #include "content/main/weapon_pictures.h"
 #include "content/main/weapon_roster.h"
 #include "runtime/audio/audio_source.h"
@@ -29,6 +30,7 @@ using namespace palette;
 
 namespace layout {
 constexpr int canvasOrder = 10;              // over the world, under the scene's modal panels
+constexpr int popupOrder = 15;               // the menu's own popups: over it, under those panels
 constexpr Vec2 pictureAt{0, 72};             // canvas units from the centre
 constexpr Vec2 pictureSize{560, 320};        // canvas units (the drawn pixels)
 constexpr float slideFrom = 900;             // canvas units right (next) or left (previous)
@@ -101,10 +103,19 @@ struct Builder {
         return object;
     }
 
-    // A dimmed full-screen backdrop that swallows presses, with a panel in the middle.
+    // A popup over the menu: its own modal canvas, so it draws over every button of the menu and
+    // takes every press while shown, with a dimmed backdrop and a panel in the middle.
     GameObject& modal(std::string name, Vec2 panelSize, Color panelColor) {
         auto& object = node(std::move(name), root);
         object.addComponent<UiRect>().stretch();
+        const auto& menu = *root.getComponent<UiCanvas>();
+        auto& canvas = object.addComponent<UiCanvas>();
+        canvas.scaleMode = menu.scaleMode;
+        canvas.referenceResolution = menu.referenceResolution;
+        canvas.matchWidthOrHeight = menu.matchWidthOrHeight;
+        canvas.scaleFactor = menu.scaleFactor;
+        canvas.sortingOrder = layout::popupOrder;
+        canvas.modal = true;
         auto& dim = object.addComponent<UiImage>();
         dim.color = Color::black().withAlpha(0.6f);
         auto& card = image("Card", object, {0.5f, 0.5f}, {0, 0}, panelSize, art.panel, panelColor);
@@ -135,17 +146,30 @@ void rewardPanels(Builder& b, shell::menuHolderS& carousel) {
     panel.setActive(false);
     carousel.rewardPanel = panel.id();
 
-    // The countdown offer of a rewarded interstitial.
-    auto& card = b.modal("RewardInterstPanel", {640, 400}, Color::white());
-    b.text("Title", card, "Unlock it now!", 44, ink).gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -56}, {600, 60});
-    b.text("Body", card, "Watch a short ad and this weapon is yours.", 26, greyDark)
-        .gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -112}, {560, 40});
-    auto& clock = b.image("Clock", card, {0.5f, 0.5f}, {0, -6}, {120, 120}, b.art.dot, orange);
-    b.image("Ring", clock, {0.5f, 0.5f}, {0, 0}, {96, 96}, b.art.dot, yellow);
-    carousel.TimerTxt = &b.text("TimerTxt", clock, "", 64, ink);
+    // The countdown offer of a rewarded interstitial: what it is for, the weapon itself, and a
+    // clock that empties towards the video starting by itself, beside the way to say no.
+    auto& card = b.modal("RewardInterstPanel", {760, 500}, Color::white());
+    b.text("Title", card, "Unlock it now!", 46, ink).gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -60}, {700, 60});
+    b.text("Body", card, "Watch a short ad and this weapon is yours.", 25, greyDark)
+        .gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -118}, {700, 36});
+    auto& offered = b.image("OfferPicture", card, {0.5f, 0.5f}, {-120, 6}, {380, 190}, b.art.weapons[0]);
+    offered.getComponent<UiImage>()->preserveAspect = true;
+    carousel.OfferPicture = offered.id();
+    auto& clock = b.image("Clock", card, {0.5f, 0.5f}, {220, 28}, {128, 128}, b.art.dot, ink.withAlpha(0.12f));
+    auto& ring = b.image("Ring", clock, {0.5f, 0.5f}, {0, 0}, {128, 128}, b.art.dot, orange);
+    auto& sweep = *ring.getComponent<UiImage>();
+    sweep.type = UiImage::Type::Filled;
+    sweep.fillMethod = UiImage::FillMethod::Radial360;
+    sweep.fillOrigin = UiImage::FillOrigin::Top;
+    sweep.fillClockwise = false;
+    ring.addComponent<CountdownRing>().seconds = shell::menu_holder_tuning::countdownLength;
+    b.image("Face", clock, {0.5f, 0.5f}, {0, 0}, {100, 100}, b.art.dot, Color::white());
+    carousel.TimerTxt = &b.text("TimerTxt", clock, "", 60, ink);
     carousel.TimerTxt->text = "5";
-    b.pill("WatchNow", card, {0.5f, 0}, {140, 70}, {260, 88}, green, "WATCH", 36, "PrikaziRewardInt");
-    b.pill("NoThanks", card, {0.5f, 0}, {-140, 70}, {260, 88}, grey, "NO THANKS", 30, "CancelRewInt");
+    b.text("StartsBySelf", card, "Video starts by itself", 20, greyDark)
+        .gameObject().getComponent<UiRect>()->place({0.5f, 0.5f}, {220, -56}, {300, 30});
+    b.pill("NoThanks", card, {0.5f, 0}, {-160, 52}, {280, 92}, greyDark, "NO THANKS", 30, "CancelRewInt");
+    b.pill("WatchNow", card, {0.5f, 0}, {160, 52}, {280, 92}, green, "WATCH NOW", 32, "PrikaziRewardInt");
     carousel.rewardInterstPanel = card.transform().parent()->gameObject().id();
 }
 
