@@ -62,6 +62,13 @@ bool menuHolderS::isLocked(rt::App& app, int position) {
     return app.prefs().getInt(gunKey(position), 0) == 0;
 }
 
+void menuHolderS::countReturn(rt::App& app) {
+    Statics& s = statics(app);
+    ++s.ClickedBackBtn;
+    s.ShowLockedWeapons = 0;
+    s.CanShowIntRew = true;
+}
+
 // --- lifecycle ---------------------------------------------------------------------------------
 
 void menuHolderS::awake() {

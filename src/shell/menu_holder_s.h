@@ -77,6 +77,9 @@ public:
     static bool offerDue(int clickedBackBtn, int showLockedWeapons);
     // Whether `position` is locked by the stored "gunUnlocked" + position.
     static bool isLocked(rt::App& app, int position);
+    // The player comes back to the weapon menu (from the stage, the splash or the quick pick):
+    // ClickedBackBtn + 1, ShowLockedWeapons = 0, CanShowIntRew = true.
+    static void countReturn(rt::App& app);
 
     // --- scene content ------------------------------------------------------------------------
     std::vector<rt::SpriteRef> weaponsImages;  // one per position; the last is the mini-games entry

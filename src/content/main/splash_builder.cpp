@@ -42,6 +42,10 @@ constexpr float hillTile = art::hillsWidth / art::pixelsPerUnit;  // world units
 constexpr int hillTiles = 4;  // enough to cover a 2:1 screen while one tile waits off screen
 constexpr float iconScale = 0.85f;
 constexpr float iconSize = 1.5f * iconScale;  // world units
+constexpr float lockScale = 0.55f;            // of the carousel's padlock, on a quick-pick card
+constexpr float captionGap = 1.0f;            // world units from an icon's centre to its word
+constexpr float captionSize = 0.44f;          // world units per em
+constexpr Vec3 captionShadow{0.045f, -0.06f, 0.01f};  // world units, behind the word
 
 // Sorting orders, back to front.
 namespace order {
@@ -196,6 +200,28 @@ GameObject& iconObject(Scene& scene, const SpriteAtlas& atlas, std::string name,
     return icon;
 }
 
+// The word beside an icon (`side` +1: to its right, -1: to its left): in the title's yellow over
+// a dark shadow, so that it reads as clearly as the icon over the light sky, and part of the
+// icon's tap target (the icon's collider reaches over the word).
+void iconCaption(Scene& scene, GameObject& icon, Transform& parent, std::string name, std::string key, float side) {
+    const Vec3 at = icon.transform().localPosition() + Vec3(side * captionGap, 0, 0);
+    auto& face = label(scene, parent, std::move(name), key, at, captionSize, palette::yellow, order::icons + 1);
+    auto& text = *face.getComponent<TextMesh>();
+    text.anchor = side > 0 ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
+    text.text = key;  // measured now; the text table's word replaces it when the label starts
+    auto& shadow = label(scene, face.transform(), "Shadow", std::move(key), captionShadow, captionSize,
+                         palette::ink, order::icons);
+    shadow.getComponent<TextMesh>()->anchor = text.anchor;
+    if (auto* box = icon.getComponent<BoxCollider>()) {
+        const float scale = icon.transform().localScale().x;
+        const float reach = (captionGap + text.localRect().width) / scale;  // local units past the centre
+        const float left = side > 0 ? -box->size.x * 0.5f : -reach;
+        const float right = side > 0 ? reach : box->size.x * 0.5f;
+        box->center.x = (left + right) * 0.5f;
+        box->size.x = right - left;
+    }
+}
+
 // Bobs and sways for ever, each with its own rhythm.
 void floatAround(GameObject& object, float rise, double seconds, float sway) {
     TweenArgs bob;
@@ -340,9 +366,7 @@ GameObject& buildSplashScreen(Scene& scene, const SpriteAtlas& atlas, const View
     exitIcon.addComponent<PopupIcon>().panel = &shell::_TheGame::ExitPanel;
     const float slideX = -right + iconSize + 0.2f;
     auto& slide = iconObject(scene, atlas, "SlideMenuObj", "iconMenu", icons.transform(), {slideX, top});
-    label(scene, icons.transform(), "SlideMenuLabel", "QUICK PICK", {slideX + 1.05f, top, -1}, 0.42f, Color::white(),
-          order::icons)
-        .getComponent<TextMesh>()->anchor = TextAnchor::MiddleLeft;
+    iconCaption(scene, slide, icons.transform(), "SlideMenuLabel", "QUICK PICK", +1);
 
     // The lower corners: the privacy note, small, and the maker's other games with a word.
     auto& corners = scene.createObject("CornerIcons", &t);
@@ -352,9 +376,7 @@ GameObject& buildSplashScreen(Scene& scene, const SpriteAtlas& atlas, const View
     privacy.addComponent<PopupIcon>().panel = &shell::_TheGame::privacy2;
     auto& games = iconObject(scene, atlas, "GamesObj", "iconGames", corners.transform(), {right, bottom});
     games.addComponent<PopupIcon>().panel = &shell::_TheGame::MoreGames2;
-    label(scene, corners.transform(), "GamesLabel", "MORE GAMES", {right - 0.85f, bottom, -1}, 0.42f, Color::white(),
-          order::icons)
-        .getComponent<TextMesh>()->anchor = TextAnchor::MiddleRight;
+    iconCaption(scene, games, corners.transform(), "GamesLabel", "MORE GAMES", -1);
 
     auto& splash = root.addComponent<shell::splashSc>();
     splash.ShareObj = share.id();
@@ -456,8 +478,18 @@ GameObject& buildSlideMenu(Scene& scene, const SpriteAtlas& atlas, const View& v
                                   {x, y, -0.5f}, order::title, cardScale);
             touchable(holder, {3.0f, 2.1f, 0.2f});
             holder.addComponent<Animator>().setController(zoom);
-            weaponPicture(scene, holder.transform(), "Picture", number - 1, {0, 0.22f, -0.01f}, {2.5f, 1.35f},
-                          order::title + 1);
+            auto& picture = weaponPicture(scene, holder.transform(), "Picture", number - 1, {0, 0.22f, -0.01f},
+                                          {2.5f, 1.35f}, order::title + 1);
+            menu.HolderPicture[static_cast<size_t>(number - 1)] = picture.id();
+            // The same padlock as the carousel's, over the picture; the menu shows it while locked.
+            auto& lock = scene.createObject("Lock", &holder.transform());
+            lock.transform().setLocalPosition({0, 0.22f, -0.02f});
+            lock.transform().setLocalScale({lockScale, lockScale, 1});
+            auto& padlock = lock.addComponent<SpriteRenderer>();
+            padlock.sprite = weaponMenuSprites(scene.app()).padlock;
+            padlock.sortingOrder = order::title + 2;
+            lock.setActive(false);
+            menu.HolderLock[static_cast<size_t>(number - 1)] = lock.id();
             auto& name = scene.createObject("Name", &holder.transform());
             name.transform().setLocalPosition({0, -0.78f, -0.01f});
             auto& text = name.addComponent<TextMesh>();

@@ -5,6 +5,7 @@
 
 #include "content/main/main_scene_art.h"
 #include "content/kit/palette.h"
+#include "content/main/weapon_pictures.h"
 #include "content/main/weapon_roster.h"
 #include "host/host_bridge.h"
 #include "runtime/core/app.h"
@@ -13,7 +14,6 @@
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/render/text_mesh.h"
 #include "runtime/anim/tween.h"
-#include "shell/menu_holder_s.h"
 #include "shell/text_manager.h"
 #include "shell/the_game.h"
 
@@ -62,10 +62,9 @@ GameObject& buildWeaponCard(Scene& scene, Transform* parent) {
     face.sprite = atlas.get(main_scene_art::names::card);
     face.sortingOrder = 10;
 
-    // The carousel's own picture: the menu stays alive (hidden) while the stage is up.
-    static const std::vector<SpriteRef> none;
-    const auto* carousel = app.shared().get<shell::menuHolderS::Statics>().Instance;
-    const auto& pictures = carousel ? carousel->weaponsImages : none;
+    // The carousel's picture of the weapon, whichever way the player came (the carousel or the
+    // quick pick, before the carousel ever woke).
+    const auto& pictures = weaponMenuSprites(app).weapons;
     if (position < static_cast<int>(pictures.size()) && pictures[position]) {
         auto& picture = scene.createObject("Picture", &card.transform());
         picture.transform().setLocalPosition({0, 0.45f, -0.01f});
@@ -76,7 +75,11 @@ GameObject& buildWeaponCard(Scene& scene, Transform* parent) {
         const float fit = std::min(pictureWidth / std::max(size.x, 0.01f), pictureHeight / std::max(size.y, 0.01f));
         picture.transform().setLocalScale({fit, fit, 1});
     }
-    text(scene, card.transform(), "Caption", placeholderCaption(position), {0, -1.55f, -0.02f}, 0.5f, Color::white(), 12);
+    // Name and promise on two short lines, clear of the spanner in the card's corner.
+    text(scene, card.transform(), "Caption", std::string(weaponRoster()[position].name), {0, -1.3f, -0.02f}, 0.5f,
+         Color::white(), 12);
+    text(scene, card.transform(), "ComingSoon", shell::TextManager::GetText("coming soon"), {0, -1.9f, -0.02f}, 0.34f,
+         palette::yellow, 12);
     text(scene, card.transform(), "Workbench", shell::TextManager::GetText("ON THE WORKBENCH"), {0, 2.15f, -0.02f}, 0.32f,
          palette::yellow, 12);
     return root;
@@ -89,12 +92,6 @@ GameObject& buildStage(Scene& scene, Transform* parent) {
 }
 
 }  // namespace
-
-std::string placeholderCaption(int position) {
-    const auto& roster = weaponRoster();
-    const int index = std::clamp(position, 0, weapon_roster::count - 1);
-    return std::string(roster[index].name) + " \u2014 " + shell::TextManager::GetText("coming soon");
-}
 
 StagePlaceholder::Statics& StagePlaceholder::statics(App& app) { return app.shared().get<Statics>(); }
 
