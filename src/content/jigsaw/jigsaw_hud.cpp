@@ -52,9 +52,10 @@ void hintPanels(UiKit& ui, Transform& root, jigsaw::MainMenuControl& control) {
     auto& offer = messagePanel(ui, root, "WatchVideoForHintsPanel", "OUT OF HINTS", "HINTVIDEO");
     control.watchVideoForHintsPanel = offer.id();
     Transform& offerPanel = *offer.transform().find("Panel");
-    ui.calls(ui.textButton("WatchVideoForHintsButton", offerPanel, "WATCH", {-120, -110}, {210, 84}, Color::white()),
+    // Wide enough for "NOT NOW" with room at its ends.
+    ui.calls(ui.textButton("WatchVideoForHintsButton", offerPanel, "WATCH", {-128, -110}, {236, 84}, Color::white()),
              {"WatchVideoForHints"});
-    closes(*ui.textButton("CloseButton", offerPanel, "NOT NOW", {120, -110}, {210, 84}, Color::white(),
+    closes(*ui.textButton("CloseButton", offerPanel, "NOT NOW", {128, -110}, {236, 84}, Color::white(),
                           names::buttonPink).getComponent<UiButton>(), offer);
 
     auto& done = messagePanel(ui, root, "VideoForHintsCompletedPanel", "MORE HINTS", "HINTSADDED");
