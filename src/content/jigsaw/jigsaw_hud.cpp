@@ -20,6 +20,7 @@ enum Order { frameOrder = 1, hudOrder = 5, panelOrder = 20 };
 // strip free beside them on large ones; small buttons tucked into the corners never hide a piece.
 constexpr float buttonSize = 62;   // canvas units
 constexpr float cornerInset = 8;   // canvas units from the screen's edges
+constexpr float offerButtonText = 30;  // canvas units: the hint offer's two button words
 
 void clickSound() {
     if (auto* audio = jigsaw::AudioManager::Instance()) audio->PlayClickSound();
@@ -52,11 +53,14 @@ void hintPanels(UiKit& ui, Transform& root, jigsaw::MainMenuControl& control) {
     auto& offer = messagePanel(ui, root, "WatchVideoForHintsPanel", "OUT OF HINTS", "HINTVIDEO");
     control.watchVideoForHintsPanel = offer.id();
     Transform& offerPanel = *offer.transform().find("Panel");
-    // Wide enough for "NOT NOW" with room at its ends.
-    ui.calls(ui.textButton("WatchVideoForHintsButton", offerPanel, "WATCH", {-128, -110}, {236, 84}, Color::white()),
-             {"WatchVideoForHints"});
-    closes(*ui.textButton("CloseButton", offerPanel, "NOT NOW", {128, -110}, {236, 84}, Color::white(),
-                          names::buttonPink).getComponent<UiButton>(), offer);
+    auto& watch = ui.textButton("WatchVideoForHintsButton", offerPanel, "WATCH", {-128, -110}, {236, 84}, Color::white());
+    ui.calls(watch, {"WatchVideoForHints"});
+    auto& notNow = ui.textButton("CloseButton", offerPanel, "NOT NOW", {128, -110}, {236, 84}, Color::white(),
+                                 names::buttonPink);
+    closes(*notNow.getComponent<UiButton>(), offer);
+    // Room at the ends of "NOT NOW": a little wider than the panel's other buttons, a little smaller.
+    for (GameObject* button : {&watch, &notNow})
+        button->transform().find("Label")->gameObject().getComponent<UiText>()->fontSize = offerButtonText;
 
     auto& done = messagePanel(ui, root, "VideoForHintsCompletedPanel", "MORE HINTS", "HINTSADDED");
     control.videoForHintsCompletedPanel = done.id();

@@ -40,8 +40,8 @@ constexpr Vec2 bottomButtonSize{380, 90};
 constexpr float bottomButtonY = 34;          // canvas units above the bottom edge
 constexpr float dotStep = 22;                // canvas units between page dots
 constexpr float pageStep = 146;              // canvas units between the two buttons of a page
-constexpr Vec2 pageNextAt{354, 60};          // canvas units from the lower-left corner
-constexpr Vec2 pageNextSize{92, 56};
+constexpr Vec2 pageNextAt{312, 32};          // canvas units: its lower-left corner, beside the pages
+constexpr Vec2 pageNextSize{88, 56};
 }  // namespace layout
 
 struct Builder {
@@ -202,17 +202,23 @@ void pages(Builder& b, shell::menuHolderS& carousel) {
     for (int page = 0; page < 2; ++page) {
         auto& p = b.node("Page" + std::to_string(page + 1), holder);
         p.addComponent<UiRect>().stretch();
-        for (int i = 0; i < 2; ++i)
-            b.pill(buttons[page][i].operation + std::string("Button"), p, {0, 0.5f}, {i * layout::pageStep, 0},
-                   {140, 56}, buttons[page][i].color, buttons[page][i].key, 19, buttons[page][i].operation);
+        for (int i = 0; i < 2; ++i) {
+            auto& button = b.pill(buttons[page][i].operation + std::string("Button"), p, {0, 0.5f},
+                                  {i * layout::pageStep, 0}, {140, 56}, buttons[page][i].color, buttons[page][i].key,
+                                  16, buttons[page][i].operation);
+            // "MORE GAMES" on one line: the pill's ends are all the margin it needs.
+            auto& word = *button.getComponentInChildren<UiText>();
+            word.wordWrap = false;
+            word.gameObject().getComponent<UiRect>()->stretch(6, 10, 6, 4);
+        }
     }
     // Beside the pages, not among them: every child of the holder is a page. It says what it does.
-    auto& next = b.pill("PageNext", b.root, {0, 0}, layout::pageNextAt, layout::pageNextSize, night, "MORE", 18,
+    auto& next = b.pill("PageNext", b.root, {0, 0}, layout::pageNextAt, layout::pageNextSize, night, "MORE", 16,
                         "RightBut");
     auto& word = *next.getComponentInChildren<UiText>();
     word.wordWrap = false;
-    word.gameObject().getComponent<UiRect>()->stretch(8, 10, 26, 4);
-    b.image("Arrow", next, {1, 0.5f}, {-20, 2}, {16, 20}, b.art.arrow, yellow);
+    word.gameObject().getComponent<UiRect>()->stretch(8, 10, 24, 4);
+    b.image("Arrow", next, {1, 0.5f}, {-11, 2}, {14, 18}, b.art.arrow, yellow);
     carousel.menuHolder = holder.id();
 }
 
