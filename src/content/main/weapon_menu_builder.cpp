@@ -177,15 +177,16 @@ void rewardPanels(Builder& b, shell::menuHolderS& carousel) {
 }
 
 void ratePanel(Builder& b, shell::menuHolderS& carousel) {
-    auto& card = b.modal("RatePanel", {660, 380}, Color::white());
-    b.text("Question", card, "Do you like the game? Please rate us!", 34, ink)
-        .gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -70}, {600, 90});
+    // The question on its two lines, the stars clear below it, the answers at the foot.
+    auto& card = b.modal("RatePanel", {680, 420}, Color::white());
+    b.text("Question", card, "Do you like the game? Please rate us!", 32, ink)
+        .gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -40}, {600, 90});
     for (int i = 0; i < 5; ++i)
-        b.image("Star" + std::to_string(i + 1), card, {0.5f, 0.5f}, {-140.0f + i * 70, 10}, {64, 64}, b.art.star);
-    auto& rateNow = b.pill("RateNow", card, {0.5f, 0}, {-190, 70}, {200, 84}, green, "RATE US", 30, "rate");
+        b.image("Star" + std::to_string(i + 1), card, {0.5f, 0.5f}, {-140.0f + i * 70, 20}, {64, 64}, b.art.star);
+    auto& rateNow = b.pill("RateNow", card, {0.5f, 0}, {-190, 56}, {200, 84}, green, "RATE US", 30, "rate");
     rateNow.getComponent<UiButton>()->onClick.addCall(b.root, "ratePanelFlurry");
-    b.pill("RateLater", card, {0.5f, 0}, {10, 70}, {180, 84}, blue, "LATER", 30, "rateNotSure");
-    b.pill("RateNo", card, {0.5f, 0}, {200, 70}, {160, 84}, grey, "NO", 30, "rateNo");
+    b.pill("RateLater", card, {0.5f, 0}, {10, 56}, {180, 84}, blue, "LATER", 30, "rateNotSure");
+    b.pill("RateNo", card, {0.5f, 0}, {200, 56}, {160, 84}, grey, "NO", 30, "rateNo");
     carousel.ratePanel = card.transform().parent()->gameObject().id();
 }
 
