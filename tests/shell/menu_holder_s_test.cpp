@@ -129,6 +129,15 @@ TEST(MenuHolderS, OfferWaitsForARewardedInterstitialAndComesOncePerVisit) {
     EXPECT_FALSE(f.shown("RewardInterstPanel"));
 }
 
+// From position 12, with an interstitial ready and a player who is due the offer on the second
+// locked picture: two steps on, to 14.
+void offerOnTheSecondLockedPicture(CarouselFixture& f) {
+    f.interReady();
+    f.statics().ClickedBackBtn = 5;
+    f.next();
+    f.next();
+}
+
 TEST(MenuHolderS, CountdownShowsFiveToOneThenPlaysTheAd) {
     CarouselFixture f([](rt::PrefsStore& prefs) { storeAt(prefs, 12); });
     f.interReady();
@@ -169,10 +178,7 @@ TEST(MenuHolderS, CountdownShowsFiveToOneThenPlaysTheAd) {
 // menu under it answers, not even the buttons made after it in the menu's canvas.
 TEST(MenuHolderS, TheOfferShowsItsWeaponAndTakesEveryTap) {
     CarouselFixture f([](rt::PrefsStore& prefs) { storeAt(prefs, 12); });
-    f.interReady();
-    f.statics().ClickedBackBtn = 5;
-    f.next();
-    f.next();
+    offerOnTheSecondLockedPicture(f);
     ASSERT_TRUE(f.shown("RewardInterstPanel"));
     ASSERT_EQ(f.position(), 14);
     auto* offered = f.app.scene().find("OfferPicture");
@@ -205,10 +211,7 @@ TEST(MenuHolderS, UnwatchedRewardedInterstitialUnlocksNothing) {
 
 TEST(MenuHolderS, CountdownWithoutAnAdDeclinesTheOffer) {
     CarouselFixture f([](rt::PrefsStore& prefs) { storeAt(prefs, 12); });
-    f.interReady();
-    f.statics().ClickedBackBtn = 5;
-    f.next();
-    f.next();
+    offerOnTheSecondLockedPicture(f);
     ASSERT_TRUE(f.shown("RewardInterstPanel"));
     f.ads().imaRewardInt = false;  // gone while the numbers ran
     f.harness.advance(4.9);
