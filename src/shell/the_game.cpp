@@ -142,10 +142,6 @@ void _TheGame::backKey() {
     };
 
     if (closeIfOpen(MoreGames1)) return click();
-    if (holder && closeIfOpen(holder->ratePanel)) {
-        holder->call("rateNotSure");
-        return click();
-    }
     if (closeIfOpen(MoreGames2)) return click();
     if (closeIfOpen(privacy1)) return click();
     if (closeIfOpen(privacy2)) return click();
@@ -154,6 +150,12 @@ void _TheGame::backKey() {
         click();
         AdManager::ShowBanner();
         return;
+    }
+    // The rate request is the weapon menu's own popup: the hub that opens by itself over the
+    // menu lies on top of it, so it goes first.
+    if (holder && closeIfOpen(holder->ratePanel)) {
+        holder->call("rateNotSure");
+        return click();
     }
     if (closeIfOpen(MiniGames2)) {
         AdManager::ShowBanner();

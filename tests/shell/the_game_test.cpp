@@ -481,6 +481,25 @@ TEST(TheGameInTheMainScene, TheBackKeyClosesAScreensOwnPanelBeforeTheScreen) {
     }
 }
 
+// The hub opens by itself over the weapon menu on a seventh choice, over the rate request the menu
+// shows on a third start: the back key closes what the player sees, the hub, first.
+TEST(TheGameInTheMainScene, TheBackKeyClosesTheHubBeforeTheRateRequestUnderIt) {
+    MainSceneFixture f;
+    f.app.prefs().setInt("noOfStarts", 3);
+    f.app.shared().get<shell::buttonStart::Statics>().NoOfUsedWeaponsEVER = 7;
+    f.toCarousel();
+    ASSERT_TRUE(f.shown(f.game().MiniGames1));
+    ASSERT_TRUE(f.app.scene().find("RatePanel"));
+    f.harness.back();
+    EXPECT_FALSE(f.shown(f.game().MiniGames1));
+    EXPECT_TRUE(f.app.scene().find("RatePanel")) << "under the hub, unseen: it waits for the next press";
+    EXPECT_EQ(f.app.prefs().getInt("noOfStarts"), 3);
+    f.harness.back();
+    EXPECT_FALSE(f.app.scene().find("RatePanel"));
+    EXPECT_EQ(f.app.prefs().getInt("noOfStarts"), 0) << "as LATER does";
+    EXPECT_EQ(f.level(), 1);
+}
+
 // Leaving the carousel within 0.6 s of a step (back, or a weapon chosen at once) hides the
 // picture whose slide was running; the carousel must still step when the player comes back.
 TEST(TheGameInTheMainScene, TheCarouselStepsAgainAfterLeavingMidStep) {

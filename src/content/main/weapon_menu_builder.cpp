@@ -152,7 +152,8 @@ void rewardPanels(Builder& b, shell::menuHolderS& carousel) {
     // The countdown offer of a rewarded interstitial: what it is for, the weapon itself, and a
     // clock that empties towards the video starting by itself, beside the way to say no.
     auto& card = b.modal("RewardInterstPanel", {760, 500}, Color::white());
-    b.text("Title", card, "Unlock it now!", 46, ink).gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -60}, {700, 60});
+    b.text("Title", card, "Unlock it now!", 46, ink)
+        .gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -60}, {700, 60});
     b.text("Body", card, "Watch a short ad and this weapon is yours.", 25, greyDark)
         .gameObject().getComponent<UiRect>()->place({0.5f, 1}, {0, -118}, {700, 36});
     auto& offered = b.image("OfferPicture", card, {0.5f, 0.5f}, {-120, 6}, {380, 190}, b.art.weapons[0]);
