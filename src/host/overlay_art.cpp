@@ -80,13 +80,20 @@ Image cameraImage() {
     return image;
 }
 
-Image powerImage() {
+// An open door with an arrow leaving it, the mark of the game's own exit panel; the knob is a
+// hole through the leaf, so the glyph reads at any tint.
+Image doorImage() {
     Image image(glyphSize, glyphSize);
     VectorCanvas c(image);
-    const Vec2 centre{glyphSize * 0.5f, glyphSize * 0.54f};
-    const float r = glyphSize * 0.3f, w = glyphSize * 0.11f;
-    c.strokeArc(centre, r, -60, 300, Color::white(), w, LineCap::Round);
-    c.drawLine({centre.x, glyphSize * 0.14f}, {centre.x, glyphSize * 0.5f}, Color::white(), w, LineCap::Round);
+    c.scale(glyphSize / 96.0f);
+    c.strokeRoundedRect(22, 10, 46, 76, 5, Color::white(), 6);
+    VectorPath leaf;
+    leaf.moveTo({22, 10}).lineTo({50, 20}).lineTo({50, 94}).lineTo({22, 86}).close();
+    leaf.addCircle({44, 54}, 4);
+    c.fill(leaf, Color::white(), FillRule::EvenOdd);
+    c.drawLine({58, 48}, {80, 48}, Color::white(), 7);
+    const Vec2 arrow[] = {{70, 36}, {90, 48}, {70, 60}};
+    c.fillPolygon(arrow, Color::white());
     return image;
 }
 
@@ -138,7 +145,7 @@ Atlas build() {
     builder.add(std::string(check), checkImage());
     builder.add(std::string(play), playImage());
     builder.add(std::string(camera), cameraImage());
-    builder.add(std::string(power), powerImage());
+    builder.add(std::string(door), doorImage());
     builder.add(std::string(star), starImage());
     builder.add(std::string(appIcon), appIconImage(iconLarge));
     builder.add(std::string(appIconSmall), appIconImage(iconSmall));

@@ -25,6 +25,15 @@ constexpr float widestDialog = 620;
 constexpr float dialogHeight = 340;
 constexpr float badgeSize = 92;
 constexpr float buttonHeight = 70;
+// The game's exit panel, from its centre (y up).
+constexpr rt::Vec2 exitPanel{700, 460};
+constexpr float exitMarkSize = 100, exitMarkY = 96;
+constexpr rt::Vec2 exitTitle{620, 60};
+constexpr float exitTitleY = 20;
+constexpr rt::Vec2 exitMessage{580, 110};
+constexpr float exitMessageY = -40;
+constexpr rt::Vec2 exitButton{220, 84};
+constexpr rt::Vec2 exitButtonAt{130, -165};  // x: either side of the centre
 }  // namespace units
 
 float unitOf(rt::Vec2 picture) { return std::max(1.0f, std::min(picture.x, picture.y)) / units::reference; }
@@ -87,7 +96,32 @@ AdCardLayout layoutAdCard(rt::Vec2 picture, bool rewarded) {
     return l;
 }
 
-DialogLayout layoutDialog(rt::Vec2 picture) {
+namespace {
+
+DialogLayout layoutExitDialog(rt::Vec2 picture) {
+    DialogLayout l;
+    const float u = l.unit = unitOf(picture);
+    l.picture = {0, 0, picture.x, picture.y};
+    const float pw = std::min(picture.x - 2 * units::margin * u, units::exitPanel.x * u);
+    const float ph = units::exitPanel.y * u;
+    const rt::Vec2 c = picture * 0.5f;
+    const auto around = [&](rt::Vec2 centre, rt::Vec2 size) {
+        return rt::Rect{centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
+    };
+    l.panel = around(c, {pw, ph});
+    l.badge = around(c + rt::Vec2(0, units::exitMarkY * u), rt::Vec2(units::exitMarkSize * u));
+    l.title = around(c + rt::Vec2(0, units::exitTitleY * u), units::exitTitle * u);
+    l.message = around(c + rt::Vec2(0, units::exitMessageY * u), units::exitMessage * u);
+    const float bx = std::min(units::exitButtonAt.x * u, pw * 0.5f - units::exitButton.x * u * 0.5f - 8 * u);
+    l.confirm = around(c + rt::Vec2(-bx, units::exitButtonAt.y * u), units::exitButton * u);
+    l.dismiss = around(c + rt::Vec2(bx, units::exitButtonAt.y * u), units::exitButton * u);
+    return l;
+}
+
+}  // namespace
+
+DialogLayout layoutDialog(rt::Vec2 picture, CardKind kind) {
+    if (kind == CardKind::ExitDialog) return layoutExitDialog(picture);
     DialogLayout l;
     const float u = l.unit = unitOf(picture);
     l.picture = {0, 0, picture.x, picture.y};
@@ -120,7 +154,7 @@ rt::Rect buttonHitRect(CardKind kind, OverlayButton button, rt::Vec2 picture) {
         if (button == OverlayButton::Action) return l.action;
         return {};
     }
-    const DialogLayout l = layoutDialog(picture);
+    const DialogLayout l = layoutDialog(picture, kind);
     if (button == OverlayButton::Confirm) return l.confirm;
     if (button == OverlayButton::Dismiss) return l.dismiss;
     return {};

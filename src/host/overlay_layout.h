@@ -44,16 +44,17 @@ struct DialogLayout {
     float unit = 1;
     rt::Rect picture;
     rt::Rect panel;          // the dialog's card
-    rt::Rect badge;          // the round mark over the panel's top edge
+    rt::Rect badge;          // the mark: round, over the panel's top edge (the exit dialog: inside it)
     rt::Rect title;
     rt::Rect message;
-    rt::Rect confirm;        // right: Quit / Allow
-    rt::Rect dismiss;        // left: Cancel / Deny
+    rt::Rect confirm;        // Quit (left, as the game's exit panel has it) / Allow (right)
+    rt::Rect dismiss;        // Stay (right) / Deny (left)
 };
 
 // Landscape pictures put the advert's icon beside its text, portrait ones above it.
 AdCardLayout layoutAdCard(rt::Vec2 picture, bool rewarded);
-DialogLayout layoutDialog(rt::Vec2 picture);
+// The exit dialog takes the geometry of the game's own exit panel, so both ways out look alike.
+DialogLayout layoutDialog(rt::Vec2 picture, CardKind kind);
 // The banner strip along the bottom edge, 8% of the picture's short side high.
 rt::Rect bannerRect(rt::Vec2 picture);
 // Where `button` of a card of `kind` reaches, or a zero-sized rect when the card has none.

@@ -24,6 +24,7 @@ constexpr rt::Color greenDark = rt::Color::hex(0x2f8f48);
 constexpr rt::Color grey = rt::Color::hex(0x8d99ae);
 constexpr rt::Color greyDark = rt::Color::hex(0x5c677d);
 constexpr rt::Color dim = rt::Color::hex(0x0d0f16, 0.72f);  // over the game behind a dialog
+constexpr rt::Color panel = rt::Color::hex(0x262c3e);        // the game's own panels (the exit dialog)
 }  // namespace colors
 
 }  // namespace host::overlay_style

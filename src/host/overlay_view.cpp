@@ -200,10 +200,42 @@ void drawAdCard(OverlayPainter& p, const OverlayScene& s) {
 
 // ---------------------------------------------------------------------------------------------
 
-void drawDialog(OverlayPainter& p, const OverlayScene& s) {
-    const DialogLayout l = layoutDialog(s.picture);
+// A button as the game draws its own: a darker lip under an outlined face with a shine.
+void gameButton(OverlayPainter& p, Rect r, float u, Color face, Color lip, std::string_view label, bool down) {
+    const float radius = 22 * u;
+    const Rect f = down ? Rect{r.x, r.y - 3 * u, r.width, r.height} : r;
+    p.roundedRect({r.x, r.y - 7 * u, r.width, r.height}, radius, lip);
+    p.roundedRect(inset(f, -2 * u), radius + 2 * u, ink);
+    p.roundedRect(f, radius, down ? darker(face, 0.1f) : face);
+    p.roundedRect({f.x + 10 * u, f.y + f.height - 20 * u, f.width - 20 * u, 14 * u}, 7 * u, Color::white().withAlpha(0.28f));
+    p.textCentred(label, f.center() + Vec2(0, 4 * u), fitted(p, label, f.height * 0.42f, true, f.width - 24 * u), true,
+                  Color::white());
+}
+
+// The exit dialog in the look of the game's own exit panel ("ExitPanel", the splash's door), so
+// that both ways out of the game are one dialog to the player.
+void drawExitDialog(OverlayPainter& p, const OverlayScene& s) {
+    const DialogLayout l = layoutDialog(s.picture, CardKind::ExitDialog);
     const float u = l.unit;
-    const bool exit = *s.card == CardKind::ExitDialog;
+    p.rect(l.picture, dim);
+    const float radius = 30 * u;
+    p.roundedRect(l.panel, radius, teal);
+    const Rect inside = inset(l.panel, 4 * u);
+    p.roundedRect(inside, radius - 4 * u, panel);
+    p.roundedRect({inside.x + 8 * u, inside.y + inside.height - 22 * u, inside.width - 16 * u, 16 * u}, 8 * u,
+                  Color::white().withAlpha(0.06f));
+    p.sprite(overlay_art::door, l.badge, teal);
+    constexpr std::string_view title = "EXIT", message = "Do you really want to quit?";
+    p.textCentred(title, l.title.center(), fitted(p, title, 44 * u, true, l.title.width), true, yellow);
+    p.textCentred(message, l.message.center(), fitted(p, message, 28 * u, false, l.message.width), false, Color::white());
+    gameButton(p, l.confirm, u, pink, pinkDark, "QUIT", s.pressed == OverlayButton::Confirm);
+    gameButton(p, l.dismiss, u, green, greenDark, "STAY", s.pressed == OverlayButton::Dismiss);
+}
+
+void drawDialog(OverlayPainter& p, const OverlayScene& s) {
+    if (*s.card == CardKind::ExitDialog) return drawExitDialog(p, s);
+    const DialogLayout l = layoutDialog(s.picture, *s.card);
+    const float u = l.unit;
     p.rect(l.picture, dim);
 
     const float radius = 28 * u;
@@ -212,12 +244,11 @@ void drawDialog(OverlayPainter& p, const OverlayScene& s) {
     const Vec2 bc = l.badge.center();
     const float br = l.badge.width * 0.5f;
     p.disc(bc, br + 8 * u, paper);
-    p.disc(bc, br, exit ? orange : blue);
-    p.sprite(exit ? overlay_art::power : overlay_art::camera, inset(l.badge, br * 0.42f), Color::white());
+    p.disc(bc, br, blue);
+    p.sprite(overlay_art::camera, inset(l.badge, br * 0.42f), Color::white());
 
-    const std::string_view title = exit ? "Quit Blaster Arcade?" : "Allow camera access?";
-    const std::string_view message = exit ? "Your blasters and your progress are saved."
-                                          : "Blaster Arcade uses the camera's flashlight to light up the toy blasters.";
+    constexpr std::string_view title = "Allow camera access?";
+    constexpr std::string_view message = "Blaster Arcade uses the camera's flashlight to light up the toy blasters.";
     p.textCentred(title, l.title.center(), fitted(p, title, 36 * u, true, l.title.width), true, ink);
     // One line or two, centred in the room between the title and the buttons.
     const float messageSize = 24 * u;
@@ -227,13 +258,11 @@ void drawDialog(OverlayPainter& p, const OverlayScene& s) {
 
     const bool dismissDown = s.pressed == OverlayButton::Dismiss, confirmDown = s.pressed == OverlayButton::Confirm;
     p.roundedRect(l.dismiss, l.dismiss.height * 0.5f, grey.withAlpha(dismissDown ? 0.45f : 0.25f));
-    p.textCentred(exit ? "Cancel" : "Deny", l.dismiss.center(), 28 * u, true, ink);
-    const Color confirm = exit ? pink : teal;
-    const Color confirmDark = exit ? pinkDark : tealDark;
+    p.textCentred("Deny", l.dismiss.center(), 28 * u, true, ink);
     p.roundedRect({l.confirm.x, l.confirm.y - 5 * u, l.confirm.width, l.confirm.height}, l.confirm.height * 0.5f,
-                  confirmDark);
+                  tealDark);
     const Rect face = confirmDown ? Rect{l.confirm.x, l.confirm.y - 3 * u, l.confirm.width, l.confirm.height} : l.confirm;
-    pill(p, face, confirmDown ? darker(confirm, 0.1f) : confirm, exit ? "Quit" : "Allow", 28 * u, Color::white());
+    pill(p, face, confirmDown ? darker(teal, 0.1f) : teal, "Allow", 28 * u, Color::white());
 }
 
 }  // namespace

@@ -23,12 +23,21 @@ void FlittoScr::awake() {
     bind("FlittoDesno", &FlittoScr::FlittoDesno);
     bind("FlittoLevo", &FlittoScr::FlittoLevo);
     bind("Kliknuto", &FlittoScr::Kliknuto);
+    bind("clearBusy", &FlittoScr::clearBusy);
     // A new scene starts with the carousel free, whatever a slide of the last one left behind.
     statics(app()).flittoIde = false;
 }
 
 void FlittoScr::start() {
     if (!gunSnd) gunSnd = getComponent<rt::AudioSource>();
+}
+
+void FlittoScr::onDisable() {
+    // Hiding stops the slide where it is; the picture must not show up off its place next time.
+    if (!slid_) return;
+    rt::Tween::stopTweens(gameObject());
+    transform().setLocalPosition(rest_);
+    slid_ = false;
 }
 
 void FlittoScr::onDestroy() { releaseInstance(); }
@@ -40,7 +49,9 @@ void FlittoScr::slideFrom(float x, const rt::AudioClipPtr& sound) {
     Statics& s = statics(app());
     if (s.flittoIde) return;
     // The slide always ends where the picture stands, so a step cut short never drifts it.
-    const rt::Vec3 here = transform().localPosition();
+    const rt::Vec3 here = slid_ ? rest_ : transform().localPosition();
+    rest_ = here;
+    slid_ = true;
     rt::Tween::moveFrom(gameObject(), {.position = {x, Yasis, here.z},
                                        .time = flitto_tuning::slideTime,
                                        .easing = rt::Easing::Spring,
@@ -48,13 +59,10 @@ void FlittoScr::slideFrom(float x, const rt::AudioClipPtr& sound) {
                                        .isLocal = true});
     playOnce(sound);
     s.flittoIde = true;
-    startSequence(clearBusy(), "clearBusy");
+    invoke("clearBusy", flitto_tuning::busyTime);
 }
 
-rt::Sequence FlittoScr::clearBusy() {
-    co_await rt::seconds(flitto_tuning::busyTime);
-    statics(app()).flittoIde = false;
-}
+void FlittoScr::clearBusy() { statics(app()).flittoIde = false; }
 
 void FlittoScr::Kliknuto() {
     playOnce(odabrano);

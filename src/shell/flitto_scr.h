@@ -2,7 +2,9 @@
 // The motion of the carousel's weapon picture: a springy slide in from the right (next weapon)
 // or the left (previous weapon), and a squash of its scale when the weapon is chosen. While a
 // slide runs the class-wide `flittoIde` is set, and the carousel refuses to step; it clears
-// 0.6 s after the slide began.
+// 0.6 s after the slide began. The clearing is a delayed call, which goes on while the menu is
+// hidden (a sequence would stop with it and leave the carousel refusing every step), and a
+// picture hidden mid-slide is put back where the slide would have ended.
 //
 // Sits on the picture object itself (a UI element: the slide runs in its parent's units, so
 // `Xasis`/`Yasis` are canvas units). `gunSnd` is the AudioSource on that object, taken at start;
@@ -48,12 +50,16 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void onDisable() override;
     void onDestroy() override;
 
 private:
     void slideFrom(float x, const rt::AudioClipPtr& sound);
     void playOnce(const rt::AudioClipPtr& sound);
-    rt::Sequence clearBusy();
+    void clearBusy();
+
+    rt::Vec3 rest_{0, 0, 0};  // where the last slide ends
+    bool slid_ = false;       // a slide has begun since the picture was last put to rest
 };
 
 }  // namespace shell

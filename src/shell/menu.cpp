@@ -11,6 +11,7 @@
 #include "runtime/physics/physics3d.h"
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/ui/ui_canvas.h"
+#include "shell/menu_holder_s.h"
 #include "shell/splash_sc.h"
 #include "shell/the_game.h"
 
@@ -18,15 +19,31 @@ namespace shell {
 namespace {
 
 constexpr rt::Color pressedTint{0.55f, 0.55f, 0.55f, 1};
+constexpr rt::Color lockedTint{0.22f, 0.24f, 0.32f, 1};  // a locked weapon's silhouette
 
 }  // namespace
 
 void _menu::awake() {
     bind("slideStep", &_menu::slideStep);
     bind("closeSlideMenu", &_menu::closeSlideMenu);
+    bind("backToSplash", &_menu::backToSplash);
 }
 
-void _menu::onEnable() { picked_ = false; }
+void _menu::onEnable() {
+    picked_ = false;
+    // A weapon may have been unlocked in the carousel since the menu was last shown.
+    showLocks();
+}
+
+void _menu::showLocks() {
+    for (int i = 0; i < menu_tuning::holderCount; ++i) {
+        const bool locked = menuHolderS::isLocked(app(), i);
+        if (rt::GameObject* lock = scene().resolve(HolderLock[static_cast<size_t>(i)])) lock->setActive(locked);
+        if (rt::GameObject* picture = scene().resolve(HolderPicture[static_cast<size_t>(i)]))
+            if (auto* sprite = picture->getComponent<rt::SpriteRenderer>())
+                sprite->color = locked ? lockedTint : rt::Color::white();
+    }
+}
 
 void _menu::start() {
     if (rt::GameObject* hex = scene().find(splash_names::hexParticle))
@@ -104,12 +121,7 @@ void _menu::update() {
     if (!hit) return;
     auto& game = _TheGame::statics(app());
     if (named(*hit, back)) {
-        playTap();
-        game.MenuInt = the_game_levels::splash;
-        game.changeMenu = true;
-        picked_ = true;
-        // A moment for the tap to sound before the menu (and its source) goes.
-        invoke("closeSlideMenu", menu_tuning::closeAfterBack);
+        backToSplash();
         return;
     }
     const struct {
@@ -142,9 +154,24 @@ void _menu::update() {
     if (const int number = holderNumber(*hit)) pressHolder(number);
 }
 
+void _menu::backToSplash() {
+    if (picked_) return;
+    playTap();
+    auto& game = _TheGame::statics(app());
+    game.MenuInt = the_game_levels::splash;
+    game.changeMenu = true;
+    picked_ = true;
+    // A moment for the tap to sound before the menu (and its source) goes.
+    invoke("closeSlideMenu", menu_tuning::closeAfterBack);
+}
+
 void _menu::pressHolder(int number) {
     playTap();
     if (number != menu_tuning::silentHolder) play(HolderObj[static_cast<size_t>(number - 1)], menu_states::zoom);
+    if (menuHolderS::isLocked(app(), number - 1)) {
+        openInCarousel(number - 1);
+        return;
+    }
     auto& game = _TheGame::statics(app());
     game.ToyInt = number;
     game.MenuInt = the_game_levels::stage;
@@ -152,6 +179,21 @@ void _menu::pressHolder(int number) {
     if (number <= menu_tuning::lastTitleExitHolder) play(quorvo, menu_states::exitA);
     picked_ = true;
     // The menu levels never hide the slide menu: it goes itself once the zoom has shown.
+    invoke("closeSlideMenu", menu_tuning::closeAfterPick);
+}
+
+// A locked weapon is won in the carousel, never opened from here: the carousel opens at it, and
+// its lock panel makes the offer.
+void _menu::openInCarousel(int position) {
+    auto& carousel = menuHolderS::statics(app());
+    carousel.weaponPosition = position;
+    app().prefs().setInt(menu_holder_keys::weaponPosition, position);
+    app().prefs().flush();
+    menuHolderS::countReturn(app());
+    auto& game = _TheGame::statics(app());
+    game.MenuInt = the_game_levels::carousel;
+    game.changeMenu = true;
+    picked_ = true;
     invoke("closeSlideMenu", menu_tuning::closeAfterPick);
 }
 

@@ -4,8 +4,13 @@
 // weapon stage with weapon N (_TheGame ToyInt = N, MenuInt = 2, changeMenu); for N = 1 to 11 the
 // title ("quorvo") also plays "ExitA". The left / right objects move between the slides
 // (wrapping 1 <-> 3; the slide plays "slideOut" after a move to the left, else "slideIn"), the
-// back object returns to the splash (MenuInt = 0, changeMenu), and the share / rate / more
-// objects call the host. A pressed object turns grey and back to white when a touch ends on it.
+// back object (and the back key, through the controller) returns to the splash (MenuInt = 0,
+// changeMenu), and the share / rate / more objects call the host. A pressed object turns grey
+// and back to white when a touch ends on it.
+//
+// A holder whose weapon is still locked (menuHolderS::isLocked) shows its lock and a dark
+// picture each time the menu is shown; its tap does not open the stage but the carousel at that
+// weapon, where the lock panel offers the rewarded unlock, counted as a return to the carousel.
 //
 // The current slide is the class-wide _TheGame menuSlide (1..3), so it survives the menu being
 // closed and reopened. Taps are found by a ray from the main camera through the touch point
@@ -16,7 +21,7 @@
 // never show or hide it; it takes no taps in between. Object fields are scene content filled by the builder; their sprites are tinted
 // through their SpriteRenderer.
 //
-// Operations by name: "slideStep", "closeSlideMenu".
+// Operations by name: "slideStep", "closeSlideMenu", "backToSplash".
 #include <array>
 
 #include "runtime/core/component.h"
@@ -55,6 +60,8 @@ public:
     rt::ObjectId back, ShareObj, RateObj, MoreObj, LeftObj, RightObj;  // tap targets
     rt::ObjectId LeftObjGui, RightObjGui;     // placed in the lower-left / upper-right corner
     std::array<rt::ObjectId, menu_tuning::holderCount> HolderObj{};  // [0] is holder 1
+    std::array<rt::ObjectId, menu_tuning::holderCount> HolderLock{};     // its lock, shown while locked
+    std::array<rt::ObjectId, menu_tuning::holderCount> HolderPicture{};  // its SpriteRenderer picture
     std::array<rt::ObjectId, menu_tuning::slideCount> MenuSlide{};   // [0] is slide 1
     rt::ObjectId quorvo;                      // the title
     bool left = false;                        // the last slide move was to the left
@@ -63,6 +70,10 @@ public:
     // Hides the three slides, shows slide menuSlide and plays its entrance.
     void slideStep();
     void closeSlideMenu();
+    // What the back object's tap does: back to the splash.
+    void backToSplash();
+    // A holder or the back object was chosen: the menu is on its way out and takes no more taps.
+    bool leaving() const { return picked_; }
 
     // The holder number (1..20) of a hit object's name, 0 for none.
     int holderNumber(const rt::GameObject& hit) const;
@@ -81,6 +92,8 @@ private:
     void play(rt::ObjectId target, const char* state);
     void playTap();
     void pressHolder(int number);
+    void openInCarousel(int position);
+    void showLocks();
 
     bool picked_ = false;  // a holder was chosen in this showing of the menu
 };

@@ -56,6 +56,13 @@ bool menuHolderS::isLocked(rt::App& app, int position) {
     return app.prefs().getInt(gunKey(position), 0) == 0;
 }
 
+void menuHolderS::countReturn(rt::App& app) {
+    Statics& s = statics(app);
+    ++s.ClickedBackBtn;
+    s.ShowLockedWeapons = 0;
+    s.CanShowIntRew = true;
+}
+
 // --- lifecycle ---------------------------------------------------------------------------------
 
 void menuHolderS::awake() {
@@ -86,6 +93,7 @@ void menuHolderS::awake() {
     bind("Unlock", &menuHolderS::Unlock);
     bind("UnlockInt", &menuHolderS::UnlockInt);
     bind("upaliMiniGames", &menuHolderS::upaliMiniGames);
+    bind("clearBusy", &menuHolderS::clearBusy);
 }
 
 void menuHolderS::onEnable() {
@@ -98,6 +106,12 @@ void menuHolderS::onEnable() {
         s.weaponPosition = 0;
     }
     if (rt::GameObject* picture = scene().resolve(ImageToChange)) weaponAud = picture->getComponent<rt::AudioSource>();
+    // An offer whose countdown stopped when the menu went away would come back frozen, and its
+    // video would never start: it lapses, and may come again.
+    if (shown(rewardInterstPanel)) {
+        setShown(rewardInterstPanel, false);
+        s.CanShowIntRew = true;
+    }
     showPicture();
     if (s.weaponPosition >= menu_holder_tuning::firstLocked) checkRewardWeapons();
     else hideRewardPanels();
@@ -147,13 +161,12 @@ void menuHolderS::step(int delta) {
     if (s.weaponPosition < menu_holder_tuning::firstLocked) hideRewardPanels();
     else checkRewardWeapons();
     upaliMiniGames();
-    startSequence(clearBusyLater(), "clearBusy");
+    // A delayed call, not a sequence: it must clear the guard even when the menu is hidden before
+    // it runs (back, or a weapon chosen at once), or every later step would be refused.
+    invoke("clearBusy", menu_holder_tuning::stepGuard);
 }
 
-rt::Sequence menuHolderS::clearBusyLater() {
-    co_await rt::seconds(menu_holder_tuning::stepGuard);
-    FlittoScr::statics(app()).flittoIde = false;
-}
+void menuHolderS::clearBusy() { FlittoScr::statics(app()).flittoIde = false; }
 
 void menuHolderS::showPicture() {
     const int position = statics(app()).weaponPosition;
@@ -231,6 +244,10 @@ void menuHolderS::ShowInterRewPanel() {
     }
     if (!s.CanShowIntRew) return;
     startSequence(countdown(), "countdown");
+    // The offer shows the weapon it is for, in its colours: the lock panel's silhouette goes.
+    if (rt::GameObject* offered = scene().resolve(OfferPicture))
+        if (auto* image = offered->getComponent<rt::UiImage>(); image && s.weaponPosition < positionCount())
+            image->sprite = weaponsImages[s.weaponPosition];
     setShown(rewardInterstPanel, true);
     setShown(rewardPanel, false);
     AdManager::FlurryStackedEvent("ClickedBackBtn : ", "CBB : " + std::to_string(s.ClickedBackBtn) +

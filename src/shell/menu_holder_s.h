@@ -17,7 +17,8 @@
 // "PrikaziRewardVideo", "PrikaziRewardInt", "CancelRewInt", "rate", "rateNotSure", "rateNo",
 // "ratePanelFlurry", "rateNaExitFlurry", "share", "more", "Showbanner", "playSnd", "Otvori_URL",
 // "siblingAppFlurry", "checkRewardWeapons", "RatePanelTurnOn", "CheckIfVideoAvailable",
-// "CheckIfInterRewardedAvailable", "Unlock", "UnlockInt", "upaliMiniGames", "openMiniGames".
+// "CheckIfInterRewardedAvailable", "Unlock", "UnlockInt", "upaliMiniGames", "openMiniGames",
+// "clearBusy".
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ constexpr double stepGuard = 0.6;          // seconds: the busy flag clears afte
 constexpr int countdownFrom = 5;           // the rewarded-interstitial offer's first number
 constexpr double countdownFirst = 0.75;    // seconds the first number shows
 constexpr double countdownStep = 1.0;      // seconds each later number shows
+constexpr double countdownLength = countdownFirst + (countdownFrom - 1) * countdownStep;  // seconds to the ad
 constexpr double unlockDelay = 1.25;       // seconds from a shown ad to reading its flag
 constexpr double availabilityDelay = 0.5;  // seconds from the no-video panel to asking again
 constexpr double afterUnlockInt = 0.6;     // seconds from an interstitial unlock to the panels going
@@ -74,6 +76,9 @@ public:
     static bool offerDue(int clickedBackBtn, int showLockedWeapons);
     // Whether `position` is locked by the stored "gunUnlocked" + position.
     static bool isLocked(rt::App& app, int position);
+    // The player comes back to the weapon menu (from the stage, the splash or the quick pick):
+    // ClickedBackBtn + 1, ShowLockedWeapons = 0, CanShowIntRew = true.
+    static void countReturn(rt::App& app);
 
     // --- scene content ------------------------------------------------------------------------
     std::vector<rt::SpriteRef> weaponsImages;  // one per position; the last is the mini-games entry
@@ -92,6 +97,7 @@ public:
     rt::ObjectId rewardPanel;
     rt::ObjectId rewardInterstPanel;
     rt::UiText* TimerTxt = nullptr;
+    rt::ObjectId OfferPicture;                 // the weapon on offer (UiImage) on rewardInterstPanel
     int timer = 0;
     rt::ObjectId NoVideoPanel;                 // set by the scene builder that owns it
     rt::ObjectId watchVideoEffPanel;           // the effect-unlock offer; set by its owner
@@ -153,7 +159,7 @@ private:
     void showPage(int page);
     void hideRewardPanels();
     rt::Sequence countdown();
-    rt::Sequence clearBusyLater();
+    void clearBusy();
     rt::Sequence afterInterUnlock();
     rt::Sequence afterVideoUnlock(bool effect);
     void setShown(rt::ObjectId id, bool on);

@@ -126,10 +126,7 @@ rt::Sequence splashSc::exitSequence() {
     game.MenuInt = the_game_levels::carousel;
     game.changeMenu = true;
     // Leaving the splash counts as coming back to the carousel for its rewarded offer.
-    auto& carousel = menuHolderS::statics(app());
-    carousel.ClickedBackBtn += 1;
-    carousel.ShowLockedWeapons = 0;
-    carousel.CanShowIntRew = true;
+    menuHolderS::countReturn(app());
     scene().destroy(gameObject());
 }
 

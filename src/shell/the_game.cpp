@@ -7,8 +7,10 @@
 #include "runtime/audio/audio_source.h"
 #include "shell/button_start.h"
 #include "shell/image_effect_switch.h"
+#include "shell/menu.h"
 #include "shell/menu_holder_s.h"
 #include "shell/sli_slow_tools.h"
+#include "shell/splash_sc.h"
 
 namespace shell {
 namespace {
@@ -131,10 +133,6 @@ void _TheGame::backKey() {
     };
 
     if (closeIfOpen(MoreGames1)) return click();
-    if (holder && closeIfOpen(holder->ratePanel)) {
-        holder->call("rateNotSure");
-        return click();
-    }
     if (closeIfOpen(MoreGames2)) return click();
     if (closeIfOpen(privacy1)) return click();
     if (closeIfOpen(privacy2)) return click();
@@ -143,6 +141,12 @@ void _TheGame::backKey() {
         click();
         AdManager::ShowBanner();
         return;
+    }
+    // The rate request is the weapon menu's own popup: the hub that opens by itself over the
+    // menu lies on top of it, so it goes first.
+    if (holder && closeIfOpen(holder->ratePanel)) {
+        holder->call("rateNotSure");
+        return click();
     }
     if (closeIfOpen(MiniGames2)) {
         AdManager::ShowBanner();
@@ -153,12 +157,21 @@ void _TheGame::backKey() {
     }
     if (closeIfOpen(NoVideoPanel)) return click();
     if (holder && closeIfOpen(holder->watchVideoEffPanel)) return click();
+    // The panels the screens themselves open go before the screen under them.
+    if (holder && isActive(holder->rewardInterstPanel)) {
+        holder->CancelRewInt();
+        return click();
+    }
+    if (isActive(SettingsPanel)) {
+        settingsOff();
+        return click();
+    }
+    if (_menu* quickPick = shownQuickPick(); quickPick && !quickPick->leaving()) {
+        quickPick->backToSplash();
+        return;
+    }
     if (s.MenuInt > 0) {
-        if (--s.MenuInt == the_game_levels::carousel) {
-            ++menu.ClickedBackBtn;
-            menu.ShowLockedWeapons = 0;
-            menu.CanShowIntRew = true;
-        }
+        if (--s.MenuInt == the_game_levels::carousel) menuHolderS::countReturn(app());
         startMenuWait();
         return click();
     }
@@ -381,10 +394,7 @@ void _TheGame::BackFunction() {
     if (auto* ads = AdManager::Instance()) ads->ImaLiVideoReward();
     if (auto* stage = scene().find(stageName)) stage->sendMessage("destroyResidue");
     selection(app()).oruzjeOdabrano = false;
-    auto& menu = carousel(app());
-    ++menu.ClickedBackBtn;
-    menu.ShowLockedWeapons = 0;
-    menu.CanShowIntRew = true;
+    menuHolderS::countReturn(app());
 }
 
 void _TheGame::destroyResidue() {
@@ -435,6 +445,13 @@ void _TheGame::show(rt::ObjectId id, bool on) {
 bool _TheGame::isActive(rt::ObjectId id) const {
     auto* object = scene().resolve(id);
     return object && object->activeInHierarchy();
+}
+
+_menu* _TheGame::shownQuickPick() {
+    rt::GameObject* splash = scene().resolve(splashObj);
+    auto* screen = splash ? splash->getComponent<splashSc>() : nullptr;
+    rt::GameObject* menu = screen ? scene().resolve(screen->slideMenu) : nullptr;
+    return menu && menu->activeInHierarchy() ? menu->getComponent<_menu>() : nullptr;
 }
 
 void _TheGame::destroyStage() {

@@ -30,6 +30,7 @@ class Scene;
 namespace shell {
 
 class ImageEffectSwitch;
+class _menu;
 
 namespace the_game_keys {
 inline constexpr const char* adCounter = "AdCounter";
@@ -163,6 +164,8 @@ private:
     void show(rt::ObjectId id, bool on);
     bool isActive(rt::ObjectId id) const;
     void destroyStage();
+    // The splash's slide menu (the quick pick) when it is shown.
+    _menu* shownQuickPick();
     void applyMark(rt::ObjectId mark, bool on);
 };
 

@@ -60,12 +60,14 @@ TEST_F(OverlayRenderTest, TheExitDialogDimsTheGameAndSitsInTheMiddle) {
     EXPECT_EQ(host.pictureSize(), rt::Vec2(screenWidth, screenHeight));
     EXPECT_TRUE(near(pixelUp(picture, 2, 2), over(colors::dim, game), 3)) << pixelUp(picture, 2, 2);
     EXPECT_TRUE(near(pixelUp(picture, 125, 93), over(colors::dim, game), 3));
-    const DialogLayout l = layoutDialog({screenWidth, screenHeight});
+    const DialogLayout l = layoutDialog({screenWidth, screenHeight}, CardKind::ExitDialog);
+    // The game's own exit panel: a dark card.
     const rt::Vec2 inPanel{l.panel.x + 4, l.panel.y + l.panel.height * 0.5f};  // left of the text
-    EXPECT_TRUE(near(pixelUp(picture, int(inPanel.x), int(inPanel.y)), Rgba8::from(colors::paper), 3))
+    EXPECT_TRUE(near(pixelUp(picture, int(inPanel.x), int(inPanel.y)), Rgba8::from(colors::panel), 3))
         << pixelUp(picture, int(inPanel.x), int(inPanel.y));
-    const rt::Vec2 quit = l.confirm.center();
-    const Rgba8 quitPixel = pixelUp(picture, int(quit.x) - 5, int(quit.y));
+    EXPECT_LT(l.confirm.center().x, l.dismiss.center().x) << "QUIT on the left of STAY, as in the game's panel";
+    const rt::Vec2 quit{l.confirm.x + 3, l.confirm.center().y};  // left of its word
+    const Rgba8 quitPixel = pixelUp(picture, int(quit.x), int(quit.y));
     EXPECT_GT(quitPixel.r, 200) << "the Quit button is bright pink: " << quitPixel;
     EXPECT_LT(quitPixel.g, 140);
 }

@@ -64,6 +64,24 @@ TEST(FlittoScr, ASecondSlideWhileBusyDoesNothing) {
     EXPECT_FLOAT_EQ(f.at().x, 0.0f);
 }
 
+// The menu can go (back, or a weapon chosen at once) while a slide runs: the carousel must step
+// again when it is back, with the picture in its place.
+TEST(FlittoScr, HiddenMidSlideItFreesTheCarouselAndRestsInPlace) {
+    PictureFixture f;
+    rt::GameObject& canvas = f.picture->transform().parent()->gameObject();
+    f.flitto().FlittoDesno();
+    f.harness.advance(0.1);
+    canvas.setActive(false);
+    f.harness.advance(0.6);
+    EXPECT_FALSE(FlittoScr::statics(f.app).flittoIde) << "cleared although the picture was hidden";
+    canvas.setActive(true);
+    EXPECT_EQ(f.at(), rt::Vec3(0, 40, 0)) << "back where the slide would have ended";
+    f.flitto().FlittoLevo();
+    EXPECT_FLOAT_EQ(f.at().x, -900) << "the next slide starts";
+    f.harness.advance(0.7);
+    EXPECT_EQ(f.at(), rt::Vec3(0, 40, 0));
+}
+
 TEST(FlittoScr, ChoosingSquashesTheScaleAndPutsItBack) {
     PictureFixture f;
     f.flitto().Kliknuto();

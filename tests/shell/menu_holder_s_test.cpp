@@ -4,6 +4,7 @@
 
 #include "carousel_test_fixture.h"
 #include "content/main/weapon_roster.h"
+#include "runtime/ui/ui_image.h"
 
 namespace {
 
@@ -128,6 +129,15 @@ TEST(MenuHolderS, OfferWaitsForARewardedInterstitialAndComesOncePerVisit) {
     EXPECT_FALSE(f.shown("RewardInterstPanel"));
 }
 
+// From position 12, with an interstitial ready and a player who is due the offer on the second
+// locked picture: two steps on, to 14.
+void offerOnTheSecondLockedPicture(CarouselFixture& f) {
+    f.interReady();
+    f.statics().ClickedBackBtn = 5;
+    f.next();
+    f.next();
+}
+
 TEST(MenuHolderS, CountdownShowsFiveToOneThenPlaysTheAd) {
     CarouselFixture f([](rt::PrefsStore& prefs) { storeAt(prefs, 12); });
     f.interReady();
@@ -164,6 +174,30 @@ TEST(MenuHolderS, CountdownShowsFiveToOneThenPlaysTheAd) {
     EXPECT_TRUE(f.statics().CanShowIntRew);
 }
 
+// The offer is a popup over the whole menu: it shows the weapon it is for, and nothing of the
+// menu under it answers, not even the buttons made after it in the menu's canvas.
+TEST(MenuHolderS, TheOfferShowsItsWeaponAndTakesEveryTap) {
+    CarouselFixture f([](rt::PrefsStore& prefs) { storeAt(prefs, 12); });
+    offerOnTheSecondLockedPicture(f);
+    ASSERT_TRUE(f.shown("RewardInterstPanel"));
+    ASSERT_EQ(f.position(), 14);
+    auto* offered = f.app.scene().find("OfferPicture");
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->getComponent<rt::UiImage>()->sprite, f.carousel().weaponsImages[14]);
+    EXPECT_EQ(offered->getComponent<rt::UiImage>()->color, rt::Color::white()) << "in its colours, not a silhouette";
+
+    for (const char* under : {"shareButton", "rateButton", "PageNext", "NextWeapon", "PrevWeapon"})
+        ASSERT_TRUE(f.harness.tapObject(under)) << under;
+    EXPECT_EQ(f.host->count("Share"), 0);
+    EXPECT_EQ(f.host->count("Rate"), 0);
+    EXPECT_EQ(f.carousel().menuInterger, 1) << "the page toggle";
+    EXPECT_EQ(f.position(), 14) << "the arrows";
+    ASSERT_TRUE(f.harness.tapObject("NoThanks"));
+    EXPECT_FALSE(f.shown("RewardInterstPanel"));
+    ASSERT_TRUE(f.harness.tapObject("PageNext"));
+    EXPECT_EQ(f.carousel().menuInterger, 2) << "with the offer gone the menu answers again";
+}
+
 TEST(MenuHolderS, UnwatchedRewardedInterstitialUnlocksNothing) {
     CarouselFixture f([](rt::PrefsStore& prefs) { storeAt(prefs, 14); });
     f.interReady();
@@ -177,10 +211,7 @@ TEST(MenuHolderS, UnwatchedRewardedInterstitialUnlocksNothing) {
 
 TEST(MenuHolderS, CountdownWithoutAnAdDeclinesTheOffer) {
     CarouselFixture f([](rt::PrefsStore& prefs) { storeAt(prefs, 12); });
-    f.interReady();
-    f.statics().ClickedBackBtn = 5;
-    f.next();
-    f.next();
+    offerOnTheSecondLockedPicture(f);
     ASSERT_TRUE(f.shown("RewardInterstPanel"));
     f.ads().imaRewardInt = false;  // gone while the numbers ran
     f.harness.advance(4.9);

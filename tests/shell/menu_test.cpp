@@ -7,6 +7,7 @@
 #include "runtime/anim/animator.h"
 #include "runtime/render/camera.h"
 #include "runtime/render/sprite_renderer.h"
+#include "shell/menu_holder_s.h"
 #include "shell/the_game.h"
 #include "splash_test_scene.h"
 
@@ -81,6 +82,9 @@ TEST(SlideMenu, AHolderOpensTheStageWithItsWeapon) {
     } cases[] = {{1, true, true}, {7, true, true}, {9, false, true}, {11, true, true},
                  {12, true, false}, {14, true, false}, {20, true, false}};
     MenuFixture f;
+    // Holders 14 and 20 carry weapons that start locked: unlocked here, they open as any other.
+    f.app.prefs().setInt("gunUnlocked13", 1);
+    f.app.prefs().setInt("gunUnlocked19", 1);
     for (const auto& c : cases) {
         // Reopened on the holder's slide, as the splash's menu icon would.
         _TheGame::statics(f.app) = {};
@@ -99,6 +103,48 @@ TEST(SlideMenu, AHolderOpensTheStageWithItsWeapon) {
         f.harness.advance(0.6);
         EXPECT_FALSE(f.SplashScene::menu()->activeSelf()) << name << ": the menu closes itself";
     }
+}
+
+// A locked weapon is won through the carousel's rewarded unlock, so its holder never opens the
+// stage: it shows a lock, and its tap opens the carousel at that weapon.
+TEST(SlideMenu, ALockedHolderShowsItsLockAndLeadsToTheCarousel) {
+    MenuFixture f(2);  // holders 8..14: only 14 (position 13) is locked
+    const auto lockOf = [&](int holder) {
+        return f.scene().resolve(f.menu().HolderLock[static_cast<size_t>(holder - 1)]);
+    };
+    const auto pictureOf = [&](int holder) {
+        return f.scene().resolve(f.menu().HolderPicture[static_cast<size_t>(holder - 1)])->getComponent<rt::SpriteRenderer>();
+    };
+    for (int holder = 1; holder <= 20; ++holder) {
+        ASSERT_NE(lockOf(holder), nullptr) << holder;
+        EXPECT_EQ(lockOf(holder)->activeSelf(), holder >= 14) << "holder " << holder;
+        EXPECT_EQ(pictureOf(holder)->color.r < 0.5f, holder >= 14) << "holder " << holder << " is dark while locked";
+    }
+    EXPECT_TRUE(lockOf(14)->activeInHierarchy());
+
+    ASSERT_TRUE(f.harness.tapObject("HolderObj14"));
+    auto& game = _TheGame::statics(f.app);
+    auto& carousel = shell::menuHolderS::statics(f.app);
+    EXPECT_EQ(game.MenuInt, 1) << "the carousel, not the stage";
+    EXPECT_TRUE(game.changeMenu);
+    EXPECT_EQ(game.ToyInt, 0);
+    EXPECT_EQ(carousel.weaponPosition, 13);
+    EXPECT_EQ(f.app.prefs().getInt("weaponPosition"), 13);
+    EXPECT_FALSE(f.app.prefs().hasUnflushedChanges());
+    EXPECT_EQ(carousel.ClickedBackBtn, 1) << "a visit of the carousel, as from the splash";
+    EXPECT_EQ(carousel.ShowLockedWeapons, 0);
+    EXPECT_TRUE(carousel.CanShowIntRew);
+    f.harness.tapObject("HolderObj13");
+    EXPECT_EQ(game.ToyInt, 0) << "the leaving menu takes no second pick";
+    f.harness.advance(0.6);
+    EXPECT_FALSE(f.SplashScene::menu()->activeSelf());
+
+    // Unlocked in the carousel meanwhile: the next showing drops the lock.
+    f.app.prefs().setInt("gunUnlocked13", 1);
+    f.SplashScene::menu()->setActive(true);
+    EXPECT_FALSE(lockOf(14)->activeSelf());
+    EXPECT_FLOAT_EQ(pictureOf(14)->color.r, 1.0f);
+    EXPECT_TRUE(lockOf(15)->activeSelf());
 }
 
 TEST(SlideMenu, HostTargetsSoundTintAndWhitenOnRelease) {

@@ -4,7 +4,9 @@
 
 #include "runtime/anim/animator.h"
 #include "runtime/anim/particle_system.h"
+#include "runtime/render/camera.h"
 #include "runtime/render/sprite_renderer.h"
+#include "runtime/render/text_mesh.h"
 #include "runtime/ui/ui_canvas.h"
 #include "runtime/ui/ui_image.h"
 #include "runtime/ui/ui_rect.h"
@@ -137,6 +139,21 @@ TEST(SplashSc, TheMenuIconSwapsTheSplashForTheSlideMenu) {
     EXPECT_EQ(_TheGame::statics(f.app).MenuInt, 0) << "the menu level stays at the splash";
     f.harness.advance(1.5);
     EXPECT_EQ(menuHolderS::statics(f.app).ClickedBackBtn, 0) << "opening the slide menu is not leaving the splash";
+}
+
+// The word "QUICK PICK" beside the menu icon reads as part of the button, and takes its tap.
+TEST(SplashSc, TheMenuIconsWordOpensTheSlideMenuToo) {
+    SplashScene f;
+    f.harness.advance(1);
+    rt::GameObject* word = f.scene().find("SlideMenuLabel");
+    ASSERT_NE(word, nullptr);
+    const rt::Bounds box = word->getComponent<rt::TextMesh>()->worldBounds();
+    ASSERT_GT(box.max.x - box.min.x, 1.0f) << "the word is laid out";
+    rt::Camera* camera = rt::Camera::main(f.scene());
+    const rt::Vec3 end = camera->worldToScreenPoint({box.max.x - 0.2f, (box.min.y + box.max.y) * 0.5f, box.min.z});
+    f.harness.tap({end.x, end.y});
+    EXPECT_FALSE(f.splash()->activeSelf()) << "a tap on the end of the word";
+    EXPECT_TRUE(f.menu()->activeSelf());
 }
 
 }  // namespace

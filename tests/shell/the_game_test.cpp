@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/ad_manager.h"
 #include "kit/scene_fixture.h"
 #include "content/main/main_scene.h"
 #include "host/recording_host.h"
@@ -22,7 +23,7 @@ namespace {
 using shell::_TheGame;
 
 constexpr const char* panelNames[] = {"MoreGames1", "MoreGames2", "privacy1", "privacy2", "MiniGames1",
-                                      "MiniGames2", "NoVideoPanel", "ExitPanel"};
+                                      "MiniGames2", "NoVideoPanel", "SettingsPanel", "ExitPanel"};
 
 // A main scene of plain objects around the controller: every panel, the two menu roots, the
 // stage's canvas and a "ToyInst" template that builds an empty stage.
@@ -107,9 +108,10 @@ TEST(TheGame, TheBackKeyClosesOnePanelPerPressInTheCascadeOrder) {
     GameFixture f;
     for (const char* name : panelNames) f.open(name);
     f.statics().MenuInt = 2;
-    // The exit panel outlasts the menu levels: it closes only once the level is back at 0.
+    // The exit panel outlasts the menu levels: it closes only once the level is back at 0. The
+    // settings panel is the stage's own: it closes before the stage does.
     const char* expected[] = {"MoreGames1", "MoreGames2", "privacy1", "privacy2", "MiniGames1", "MiniGames2",
-                              "NoVideoPanel", "level 1", "level 0", "ExitPanel"};
+                              "NoVideoPanel", "SettingsPanel", "level 1", "level 0", "ExitPanel"};
     for (size_t i = 0; i < std::size(expected); ++i) {
         const std::string_view step = expected[i];
         const size_t before = f.clicks();
@@ -411,6 +413,101 @@ TEST(TheGameInTheMainScene, TheMenusPlayTheirTuneAndTheStageSilencesIt) {
     f.harness.back();
     f.harness.advance(0.5);
     EXPECT_TRUE(music.isPlaying()) << "back at the carousel";
+}
+
+// What a screen opens over itself closes with the back key before the screen does.
+TEST(TheGameInTheMainScene, TheBackKeyClosesAScreensOwnPanelBeforeTheScreen) {
+    const struct {
+        const char* name;
+        void (*open)(MainSceneFixture& f);
+        const char* panel;
+        int level;          // the level the first press leaves the player at
+        const char* under;  // shown again under the closed panel
+    } cases[] = {
+        {"settings on the stage",
+         [](MainSceneFixture& f) {
+             f.toCarousel();
+             ASSERT_TRUE(f.harness.tapObject("SelectWeapon"));
+             f.harness.advance(2);
+             ASSERT_TRUE(f.harness.tapObject("SettingsButton"));
+         },
+         "SettingsPanel", 2, "BackButton"},
+        {"the quick pick over the splash",
+         [](MainSceneFixture& f) { ASSERT_TRUE(f.harness.tapObject("SlideMenuObj")); }, "SlideMenu", 0, "Splash"},
+        {"the rewarded-interstitial countdown",
+         [](MainSceneFixture& f) {
+             f.app.prefs().setInt("weaponPosition", 12);
+             f.toCarousel();  // one return: the offer is due on the third locked picture
+             ads::AdManager::statics(f.app).imaRewardInt = true;  // the host has one ready
+             for (int i = 0; i < 3; ++i) {
+                 ASSERT_TRUE(f.harness.tapObject("NextWeapon"));
+                 f.harness.advance(0.7);
+             }
+         },
+         "RewardInterstPanel", 1, "RewardPanel"},
+    };
+    for (const auto& c : cases) {
+        MainSceneFixture f;
+        c.open(f);
+        ASSERT_TRUE(f.app.scene().find(c.panel)) << c.name;
+        f.harness.back();
+        f.harness.advance(0.5);
+        EXPECT_FALSE(f.app.scene().find(c.panel)) << c.name;
+        EXPECT_EQ(f.level(), c.level) << c.name << ": only the panel went";
+        EXPECT_TRUE(f.app.scene().find(c.under)) << c.name;
+        EXPECT_EQ(f.host->count("show_custom_exit"), 0) << c.name;
+        f.harness.advance(6);
+        EXPECT_EQ(f.host->count("showRewardedInterstitial"), 0) << c.name << ": a closed countdown plays nothing";
+        EXPECT_FLOAT_EQ(f.game().transform().localPosition().x, 0) << c.name;
+    }
+}
+
+// The hub opens by itself over the weapon menu on a seventh choice, over the rate request the menu
+// shows on a third start: the back key closes what the player sees, the hub, first.
+TEST(TheGameInTheMainScene, TheBackKeyClosesTheHubBeforeTheRateRequestUnderIt) {
+    MainSceneFixture f;
+    f.app.prefs().setInt("noOfStarts", 3);
+    f.app.shared().get<shell::buttonStart::Statics>().NoOfUsedWeaponsEVER = 7;
+    f.toCarousel();
+    ASSERT_TRUE(f.shown(f.game().MiniGames1));
+    ASSERT_TRUE(f.app.scene().find("RatePanel"));
+    f.harness.back();
+    EXPECT_FALSE(f.shown(f.game().MiniGames1));
+    EXPECT_TRUE(f.app.scene().find("RatePanel")) << "under the hub, unseen: it waits for the next press";
+    EXPECT_EQ(f.app.prefs().getInt("noOfStarts"), 3);
+    f.harness.back();
+    EXPECT_FALSE(f.app.scene().find("RatePanel"));
+    EXPECT_EQ(f.app.prefs().getInt("noOfStarts"), 0) << "as LATER does";
+    EXPECT_EQ(f.level(), 1);
+}
+
+// Leaving the carousel within 0.6 s of a step (back, or a weapon chosen at once) hides the
+// picture whose slide was running; the carousel must still step when the player comes back.
+TEST(TheGameInTheMainScene, TheCarouselStepsAgainAfterLeavingMidStep) {
+    for (const bool choose : {false, true}) {
+        MainSceneFixture f;
+        f.toCarousel();
+        rt::GameObject* picture = f.app.scene().find("WeaponPicture");
+        const rt::Vec3 rest = picture->transform().localPosition();
+        ASSERT_TRUE(f.harness.tapObject("NextWeapon"));
+        const int position = shell::menuHolderS::statics(f.app).weaponPosition;
+        if (choose) {
+            ASSERT_TRUE(f.harness.tapObject("SelectWeapon"));
+            f.harness.advance(2);
+            ASSERT_EQ(f.level(), 2);
+            f.harness.back();
+        } else {
+            f.harness.back();
+            f.harness.advance(0.5);
+            ASSERT_EQ(f.level(), 0);
+            f.toCarousel();
+        }
+        f.harness.advance(1);
+        ASSERT_EQ(f.level(), 1);
+        EXPECT_EQ(picture->transform().localPosition(), rest) << (choose ? "chosen" : "back") << ": in its place";
+        ASSERT_TRUE(f.harness.tapObject("NextWeapon"));
+        EXPECT_EQ(shell::menuHolderS::statics(f.app).weaponPosition, position + 1) << (choose ? "chosen" : "back");
+    }
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ enum Order { frameOrder = 1, hudOrder = 5, panelOrder = 20 };
 // strip free beside them on large ones; small buttons tucked into the corners never hide a piece.
 constexpr float buttonSize = 62;   // canvas units
 constexpr float cornerInset = 8;   // canvas units from the screen's edges
+constexpr float offerButtonText = 30;  // canvas units: the hint offer's two button words
 
 void clickSound() {
     if (auto* audio = jigsaw::AudioManager::Instance()) audio->PlayClickSound();
@@ -46,9 +47,12 @@ Transform& messagePanel(UiKit& ui, Transform& parent, std::string name, std::str
 void hintPanels(UiKit& ui, Transform& root) {
     const SpriteRef pink = main_scene_art::artAtlas(ui.scene).get(names::buttonPink);
     Transform& offer = messagePanel(ui, root, "WatchVideoForHintsPanel", "OUT OF HINTS", "HINTVIDEO");
-    ui.calls(ui.textButton("WatchVideoForHintsButton", offer, "WATCH", {.at = {-120, -110}, .size = {210, 84}}),
+    // Room at the ends of "NOT NOW": a little wider than the panel's other buttons, a little smaller.
+    ui.calls(ui.textButton("WatchVideoForHintsButton", offer, "WATCH",
+                           {.at = {-128, -110}, .size = {236, 84}, .fontSize = offerButtonText}),
              {"WatchVideoForHints"});
-    ui.closes(ui.textButton("CloseButton", offer, "NOT NOW", {.at = {120, -110}, .size = {210, 84}, .face = pink}),
+    ui.closes(ui.textButton("CloseButton", offer, "NOT NOW",
+                            {.at = {128, -110}, .size = {236, 84}, .fontSize = offerButtonText, .face = pink}),
               offer.parent()->gameObject());
     for (const auto& [name, title, message] : {std::tuple{"VideoForHintsCompletedPanel", "MORE HINTS", "HINTSADDED"},
                                                std::tuple{"VideoForHintsNotCompleted", "OUT OF HINTS", "HINTSMISSED"}}) {

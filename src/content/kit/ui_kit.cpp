@@ -88,6 +88,18 @@ GameObject& UiKit::panel(std::string name, Transform& parent, Vec2 size, Color t
 
 GameObject& UiKit::popup(std::string name, Transform& parent, const PopupSpec& spec) {
     auto& root = fill(std::move(name), parent);
+    if (spec.layer > 0) {
+        auto& canvas = root.addComponent<UiCanvas>();
+        if (const UiCanvas* under = parent.gameObject().getComponentInParent<UiCanvas>()) {
+            canvas.scaleMode = under->scaleMode;
+            canvas.screenMatch = under->screenMatch;
+            canvas.referenceResolution = under->referenceResolution;
+            canvas.matchWidthOrHeight = under->matchWidthOrHeight;
+            canvas.scaleFactor = under->scaleFactor;
+        }
+        canvas.sortingOrder = spec.layer;
+        canvas.modal = true;
+    }
     veil(root.transform());
     auto& face = panel("Panel", root.transform(), spec.size, spec.tint);
     if (spec.popIn) face.addComponent<PopIn>();

@@ -53,6 +53,9 @@ struct PopupSpec {
     rt::Vec2 size{560, 340};     // canvas units of the panel
     rt::Color tint = rt::Color::white();
     bool popIn = true;           // the panel pops in each time it shows
+    // Above 0: the popup is a canvas of its own at this sorting order, scaled as the canvas it is
+    // on, and modal: it draws over everything of that canvas and takes every press while shown.
+    int layer = 0;
 };
 
 class UiKit {

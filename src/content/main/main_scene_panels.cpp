@@ -151,8 +151,15 @@ void slider(Ui& ui, Transform& parent) {
     ui.label("SlowMotionLabel", parent, "SLOW MOTION", {0.5f, 0.5f}, {-330, -20}, {240, 40}, 26);
 }
 
+// A panel's canvas: while shown it takes every press, so nothing beneath it answers.
+GameObject& modalCanvas(Ui& ui, std::string name, int order) {
+    auto& root = ui.canvas(std::move(name), order);
+    root.getComponent<UiCanvas>()->modal = true;
+    return root;
+}
+
 void settingsPanel(Ui& ui) {
-    auto& root = ui.canvas("SettingsPanel", settingsOrder);
+    auto& root = modalCanvas(ui, "SettingsPanel", settingsOrder);
     ui.veil(root.transform());
     auto& panel = ui.panel("Panel", root.transform(), {1000, 640});
     auto& p = panel.transform();
@@ -190,7 +197,7 @@ void settingsPanel(Ui& ui) {
 // A message panel with an icon, a title, a line of text and a close control.
 GameObject& messagePanel(Ui& ui, std::string name, int order, const char* icon, std::string title, std::string text,
                          Vec2 size) {
-    auto& root = ui.canvas(std::move(name), order);
+    auto& root = modalCanvas(ui, std::move(name), order);
     ui.veil(root.transform());
     auto& panel = ui.panel("Panel", root.transform(), size);
     auto& p = panel.transform();

@@ -43,6 +43,10 @@ constexpr float hillTile = art::hillsWidth / art::pixelsPerUnit;  // world units
 constexpr int hillTiles = 4;  // enough to cover a 2:1 screen while one tile waits off screen
 constexpr float iconScale = 0.85f;
 constexpr float iconSize = 1.5f * iconScale;  // world units
+constexpr float lockScale = 0.55f;            // of the carousel's padlock, on a quick-pick card
+constexpr float captionGap = 1.0f;            // world units from an icon's centre to its word
+constexpr float captionSize = 0.44f;          // world units per em
+constexpr Vec3 captionShadow{0.045f, -0.06f, 0.01f};  // world units, behind the word
 
 // Sorting orders, back to front.
 namespace order {
@@ -170,6 +174,28 @@ GameObject& iconObject(Scene& scene, const SpriteAtlas& atlas, std::string name,
     auto& icon = sprite(scene, atlas, std::move(name), picture, parent, {at.x, at.y, -1}, order::icons, iconScale);
     touchable(icon, {1.4f, 1.4f, 0.2f});
     return icon;
+}
+
+// The word beside an icon (`side` +1: to its right, -1: to its left): in the title's yellow over
+// a dark shadow, so that it reads as clearly as the icon over the light sky, and part of the
+// icon's tap target (the icon's collider reaches over the word).
+void iconCaption(Scene& scene, GameObject& icon, Transform& parent, std::string name, std::string key, float side) {
+    const Vec3 at = icon.transform().localPosition() + Vec3(side * captionGap, 0, 0);
+    const TextAnchor anchor = side > 0 ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
+    TextMesh& text = kit::worldLabel(scene, parent, std::move(name), key,
+                                     {.at = at, .size = captionSize, .color = palette::yellow, .order = order::icons + 1,
+                                      .anchor = anchor});
+    text.text = key;  // measured now; the text table's word replaces it when the label starts
+    kit::worldLabel(scene, text.transform(), "Shadow", std::move(key),
+                    {.at = captionShadow, .size = captionSize, .color = palette::ink, .order = order::icons, .anchor = anchor});
+    if (auto* box = icon.getComponent<BoxCollider>()) {
+        const float scale = icon.transform().localScale().x;
+        const float reach = (captionGap + text.localRect().width) / scale;  // local units past the centre
+        const float left = side > 0 ? -box->size.x * 0.5f : -reach;
+        const float right = side > 0 ? reach : box->size.x * 0.5f;
+        box->center.x = (left + right) * 0.5f;
+        box->size.x = right - left;
+    }
 }
 
 // Bobs and sways for ever, each with its own rhythm.
@@ -318,9 +344,8 @@ GameObject& buildSplashScreen(Scene& scene, const SpriteAtlas& atlas, const View
     auto& exitIcon = iconObject(scene, atlas, "ExitObj", "iconExit", topLeft, {inset, -inset});
     exitIcon.addComponent<PopupIcon>().panel = &shell::_TheGame::ExitPanel;
     const float slideX = inset + iconSize + 0.2f;
-    iconObject(scene, atlas, "SlideMenuObj", "iconMenu", topLeft, {slideX, -inset});
-    kit::worldLabel(scene, topLeft, "SlideMenuLabel", "QUICK PICK",
-                    {.at = {slideX + 1.05f, -inset, -1}, .size = 0.42f, .order = order::icons, .anchor = TextAnchor::MiddleLeft});
+    auto& slide = iconObject(scene, atlas, "SlideMenuObj", "iconMenu", topLeft, {slideX, -inset});
+    iconCaption(scene, slide, topLeft, "SlideMenuLabel", "QUICK PICK", +1);
 
     // The lower corners: the privacy note, small, and the maker's other games with a word.
     auto& corners = scene.createObject("CornerIcons", &t);
@@ -332,8 +357,7 @@ GameObject& buildSplashScreen(Scene& scene, const SpriteAtlas& atlas, const View
     Transform& bottomRight = anchoredGroup(scene, "BottomRight", corners.transform(), {1, 0});
     auto& games = iconObject(scene, atlas, "GamesObj", "iconGames", bottomRight, {-inset, bottom});
     games.addComponent<PopupIcon>().panel = &shell::_TheGame::MoreGames2;
-    kit::worldLabel(scene, bottomRight, "GamesLabel", "MORE GAMES",
-                    {.at = {-inset - 0.85f, bottom, -1}, .size = 0.42f, .order = order::icons, .anchor = TextAnchor::MiddleRight});
+    iconCaption(scene, games, bottomRight, "GamesLabel", "MORE GAMES", -1);
 
     auto& splash = root.addComponent<shell::splashSc>();
     root.addComponent<Animator>().setController(splashController(v));
@@ -439,8 +463,18 @@ GameObject& buildSlideMenu(Scene& scene, const SpriteAtlas& atlas, const View& v
                                   {x, y, -0.5f}, order::title, cardScale);
             touchable(holder, {3.0f, 2.1f, 0.2f});
             holder.addComponent<Animator>().setController(zoom);
-            weaponPicture(scene, holder.transform(), "Picture", number - 1, {0, 0.22f, -0.01f}, {2.5f, 1.35f},
-                          order::title + 1);
+            auto& picture = weaponPicture(scene, holder.transform(), "Picture", number - 1, {0, 0.22f, -0.01f},
+                                          {2.5f, 1.35f}, order::title + 1);
+            menu.HolderPicture[static_cast<size_t>(number - 1)] = picture.id();
+            // The same padlock as the carousel's, over the picture; the menu shows it while locked.
+            auto& lock = scene.createObject("Lock", &holder.transform());
+            lock.transform().setLocalPosition({0, 0.22f, -0.02f});
+            lock.transform().setLocalScale({lockScale, lockScale, 1});
+            auto& padlock = lock.addComponent<SpriteRenderer>();
+            padlock.sprite = weaponMenuSprites(scene.app()).padlock;
+            padlock.sortingOrder = order::title + 2;
+            lock.setActive(false);
+            menu.HolderLock[static_cast<size_t>(number - 1)] = lock.id();
             kit::worldText(scene, holder.transform(), "Name", std::string(roster[static_cast<size_t>(number - 1)].name),
                            {.at = {0, -0.78f, -0.01f}, .size = 0.26f, .color = palette::ink, .order = order::title + 1});
             menu.HolderObj[static_cast<size_t>(number - 1)] = holder.id();

@@ -7,6 +7,7 @@
 #include "content/kit/world_kit.h"
 #include "content/kit/world_text.h"
 #include "content/main/main_scene_art.h"
+#include "content/main/weapon_pictures.h"
 #include "content/main/weapon_roster.h"
 #include "host/host_bridge.h"
 #include "runtime/core/app.h"
@@ -15,7 +16,6 @@
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/render/text_mesh.h"
 #include "runtime/anim/tween.h"
-#include "shell/menu_holder_s.h"
 #include "shell/text_manager.h"
 #include "shell/the_game.h"
 
@@ -47,10 +47,9 @@ GameObject& buildWeaponCard(Scene& scene, Transform* parent) {
     auto& card = kit::sprite(scene, atlas, "Card", main_scene_art::names::card,
                              {.parent = &root.transform(), .at = {0, 0.2f, 0}, .order = 10});
 
-    // The carousel's own picture: the menu stays alive (hidden) while the stage is up.
-    static const std::vector<SpriteRef> none;
-    const auto* carousel = shell::menuHolderS::Instance(app);
-    const auto& pictures = carousel ? carousel->weaponsImages : none;
+    // The carousel's picture of the weapon, whichever way the player came (the carousel or the
+    // quick pick, before the carousel ever woke).
+    const auto& pictures = weaponMenuSprites(app).weapons;
     if (position < static_cast<int>(pictures.size()) && pictures[position]) {
         auto& picture = kit::sprite(scene, "Picture", pictures[position],
                                     {.parent = &card.transform(), .at = {0, 0.45f, -0.01f}, .order = 11});
@@ -58,8 +57,11 @@ GameObject& buildWeaponCard(Scene& scene, Transform* parent) {
         const float fit = std::min(pictureWidth / std::max(size.x, 0.01f), pictureHeight / std::max(size.y, 0.01f));
         picture.transform().setLocalScale({fit, fit, 1});
     }
-    kit::worldText(scene, card.transform(), "Caption", placeholderCaption(position),
-                   {.at = {0, -1.55f, -0.02f}, .size = 0.5f, .order = 12});
+    // Name and promise on two short lines, clear of the spanner in the card's corner.
+    kit::worldText(scene, card.transform(), "Caption", std::string(weaponRoster()[position].name),
+                   {.at = {0, -1.3f, -0.02f}, .size = 0.5f, .order = 12});
+    kit::worldText(scene, card.transform(), "ComingSoon", shell::TextManager::GetText("coming soon"),
+                   {.at = {0, -1.9f, -0.02f}, .size = 0.34f, .color = palette::yellow, .order = 12});
     kit::worldText(scene, card.transform(), "Workbench", shell::TextManager::GetText("ON THE WORKBENCH"),
                    {.at = {0, 2.15f, -0.02f}, .size = 0.32f, .color = palette::yellow, .order = 12});
     return root;
@@ -72,12 +74,6 @@ GameObject& buildStage(Scene& scene, Transform* parent) {
 }
 
 }  // namespace
-
-std::string placeholderCaption(int position) {
-    const auto& roster = weaponRoster();
-    const int index = std::clamp(position, 0, weapon_roster::count - 1);
-    return std::string(roster[index].name) + " \u2014 " + shell::TextManager::GetText("coming soon");
-}
 
 StagePlaceholder::Statics& StagePlaceholder::statics(App& app) { return app.shared().get<Statics>(); }
 

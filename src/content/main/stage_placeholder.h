@@ -2,7 +2,7 @@
 // The weapon stage as it stands until the real stage arrives: the template "ToyInst" (its copy
 // is named "ToyInst(Clone)", the name the host answers the camera permission to) and the
 // workbench card "WeaponPlaceholder" that it spawns for a position whose weapon template is not
-// registered yet. The card says which weapon it will be ("Revolver — coming soon"); the back
+// registered yet. The card shows the weapon's picture, its name and "coming soon"; the back
 // button of the main scene's InGameCanvas leads back to the carousel.
 //
 // The stage keeps the switch duties the settings panel relies on: the flash switch with its
@@ -57,9 +57,6 @@ protected:
 private:
     void showFlash(bool on);
 };
-
-// The card's caption for a position: "<name> — coming soon" (localised tail).
-std::string placeholderCaption(int position);
 
 void registerStagePlaceholder(rt::App& app);
 

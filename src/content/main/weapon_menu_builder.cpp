@@ -8,6 +8,7 @@
 #include "content/kit/pop_in.h"
 #include "content/kit/pulse.h"
 #include "content/kit/ui_kit.h"
+#include "content/main/countdown_ring.h"
 #include "content/main/weapon_pictures.h"
 #include "content/main/weapon_roster.h"
 #include "runtime/audio/audio_source.h"
@@ -31,6 +32,7 @@ using namespace palette;
 
 namespace layout {
 constexpr int canvasOrder = 10;              // over the world, under the scene's modal panels
+constexpr int popupOrder = 15;               // the menu's own popups: over it, under those panels
 constexpr Vec2 pictureAt{0, 72};             // canvas units from the centre
 constexpr Vec2 pictureSize{560, 320};        // canvas units (the drawn pixels)
 constexpr float slideFrom = 900;             // canvas units right (next) or left (previous)
@@ -39,6 +41,9 @@ constexpr float arrowInset = 120;            // canvas units from the screen's s
 constexpr Vec2 bottomButtonSize{380, 90};
 constexpr float bottomButtonY = 34;          // canvas units above the bottom edge
 constexpr float dotStep = 22;                // canvas units between page dots
+constexpr float pageStep = 146;              // canvas units between the two buttons of a page
+constexpr Vec2 pageNextAt{312, 32};          // canvas units: its lower-left corner, beside the pages
+constexpr Vec2 pageNextSize{88, 56};
 }  // namespace layout
 
 kit::UiFaces faces(const WeaponMenuSprites& art) {
@@ -78,28 +83,41 @@ void rewardPanels(kit::UiKit& ui, const WeaponMenuSprites& art) {
     ui.picture("PlayIcon", watch.transform(), {0, 0.5f}, {46, 4}, {52, 52}, art.play);
     panel.setActive(false);
 
-    // The countdown offer of a rewarded interstitial.
-    auto& card = ui.popup("RewardInterstPanel", root, {.size = {640, 400}});
-    ui.label("Title", card.transform(), "Unlock it now!", {0.5f, 1}, {0, -56}, {600, 60}, 44, ink);
-    ui.label("Body", card.transform(), "Watch a short ad and this weapon is yours.", {0.5f, 1}, {0, -112}, {560, 40}, 26,
-             greyDark);
-    auto& clock = ui.picture("Clock", card.transform(), {0.5f, 0.5f}, {0, -6}, {120, 120}, art.dot, orange);
-    ui.picture("Ring", clock.transform(), {0.5f, 0.5f}, {0, 0}, {96, 96}, art.dot, yellow);
+    // The countdown offer of a rewarded interstitial: what it is for, the weapon itself, and a
+    // clock that empties towards the video starting by itself, beside the way to say no. A layer
+    // of its own over the menu, so nothing of the menu answers under it.
+    auto& card = ui.popup("RewardInterstPanel", root, {.size = {760, 500}, .layer = layout::popupOrder});
+    Transform& c = card.transform();
+    ui.label("Title", c, "Unlock it now!", {0.5f, 1}, {0, -60}, {700, 60}, 46, ink);
+    ui.label("Body", c, "Watch a short ad and this weapon is yours.", {0.5f, 1}, {0, -118}, {700, 36}, 25, greyDark);
+    auto& offered = ui.picture("OfferPicture", c, {0.5f, 0.5f}, {-120, 6}, {380, 190}, art.weapons[0]);
+    offered.getComponent<UiImage>()->preserveAspect = true;
+    auto& clock = ui.picture("Clock", c, {0.5f, 0.5f}, {220, 28}, {128, 128}, art.dot, ink.withAlpha(0.12f));
+    auto& ring = ui.picture("Ring", clock.transform(), {0.5f, 0.5f}, {0, 0}, {128, 128}, art.dot, orange);
+    auto& sweep = *ring.getComponent<UiImage>();
+    sweep.type = UiImage::Type::Filled;
+    sweep.fillMethod = UiImage::FillMethod::Radial360;
+    sweep.fillOrigin = UiImage::FillOrigin::Top;
+    sweep.fillClockwise = false;
+    ring.addComponent<CountdownRing>().seconds = shell::menu_holder_tuning::countdownLength;
+    ui.picture("Face", clock.transform(), {0.5f, 0.5f}, {0, 0}, {100, 100}, art.dot, Color::white());
     // Built, not assigned from a literal: GCC 12 sees a false overlap in that assignment here.
-    ui.text("TimerTxt", clock.transform(), "", 64, ink).text = std::string(1, '5');
-    pill(ui, "WatchNow", card.transform(), {0.5f, 0}, {140, 70}, {260, 88}, green, "WATCH", 36, "PrikaziRewardInt");
-    pill(ui, "NoThanks", card.transform(), {0.5f, 0}, {-140, 70}, {260, 88}, grey, "NO THANKS", 30, "CancelRewInt");
+    ui.text("TimerTxt", clock.transform(), "", 60, ink).text = std::string(1, '5');
+    ui.label("StartsBySelf", c, "Video starts by itself", {0.5f, 0.5f}, {220, -56}, {300, 30}, 20, greyDark);
+    pill(ui, "NoThanks", c, {0.5f, 0}, {-160, 52}, {280, 92}, greyDark, "NO THANKS", 30, "CancelRewInt");
+    pill(ui, "WatchNow", c, {0.5f, 0}, {160, 52}, {280, 92}, green, "WATCH NOW", 32, "PrikaziRewardInt");
 }
 
 void ratePanel(kit::UiKit& ui, const WeaponMenuSprites& art) {
-    auto& card = ui.popup("RatePanel", ui.controller->transform(), {.size = {660, 380}});
-    ui.label("Question", card.transform(), "Do you like the game? Please rate us!", {0.5f, 1}, {0, -70}, {600, 90}, 34, ink);
+    // The question on its two lines, the stars clear below it, the answers at the foot.
+    auto& card = ui.popup("RatePanel", ui.controller->transform(), {.size = {680, 420}, .layer = layout::popupOrder});
+    ui.label("Question", card.transform(), "Do you like the game? Please rate us!", {0.5f, 1}, {0, -40}, {600, 90}, 32, ink);
     for (int i = 0; i < 5; ++i)
-        ui.picture("Star" + std::to_string(i + 1), card.transform(), {0.5f, 0.5f}, {-140.0f + i * 70, 10}, {64, 64}, art.star);
-    auto& rateNow = pill(ui, "RateNow", card.transform(), {0.5f, 0}, {-190, 70}, {200, 84}, green, "RATE US", 30, "rate");
+        ui.picture("Star" + std::to_string(i + 1), card.transform(), {0.5f, 0.5f}, {-140.0f + i * 70, 20}, {64, 64}, art.star);
+    auto& rateNow = pill(ui, "RateNow", card.transform(), {0.5f, 0}, {-190, 56}, {200, 84}, green, "RATE US", 30, "rate");
     ui.calls(rateNow, {"ratePanelFlurry"});
-    pill(ui, "RateLater", card.transform(), {0.5f, 0}, {10, 70}, {180, 84}, blue, "LATER", 30, "rateNotSure");
-    pill(ui, "RateNo", card.transform(), {0.5f, 0}, {200, 70}, {160, 84}, grey, "NO", 30, "rateNo");
+    pill(ui, "RateLater", card.transform(), {0.5f, 0}, {10, 56}, {180, 84}, blue, "LATER", 30, "rateNotSure");
+    pill(ui, "RateNo", card.transform(), {0.5f, 0}, {200, 56}, {160, 84}, grey, "NO", 30, "rateNo");
 }
 
 void pages(kit::UiKit& ui, const WeaponMenuSprites& art) {
@@ -114,12 +132,22 @@ void pages(kit::UiKit& ui, const WeaponMenuSprites& art) {
                        {{"MORE GAMES", "more", blue}, {"MINI GAMES", "openMiniGames", pink}}};
     for (int page = 0; page < 2; ++page) {
         auto& p = ui.fill("Page" + std::to_string(page + 1), holder.transform());
-        for (int i = 0; i < 2; ++i)
-            pill(ui, buttons[page][i].operation + std::string("Button"), p.transform(), {0, 0.5f}, {i * 150.0f, 0},
-                 {140, 56}, buttons[page][i].color, buttons[page][i].key, 19, buttons[page][i].operation);
+        for (int i = 0; i < 2; ++i) {
+            auto& button = pill(ui, buttons[page][i].operation + std::string("Button"), p.transform(), {0, 0.5f},
+                                {i * layout::pageStep, 0}, {140, 56}, buttons[page][i].color, buttons[page][i].key, 16,
+                                buttons[page][i].operation);
+            // "MORE GAMES" on one line: the pill's ends are all the margin it needs.
+            auto& word = *button.getComponentInChildren<UiText>();
+            word.wordWrap = false;
+            word.gameObject().getComponent<UiRect>()->stretch(6, 10, 6, 4);
+        }
     }
-    // Beside the pages, not among them: every child of the holder is a page.
-    ui.button(ui.picture("PageNext", root, {0, 0}, {344, 58}, {40, 48}, art.arrow), root.gameObject(), "RightBut");
+    // Beside the pages, not among them: every child of the holder is a page. It says what it does.
+    auto& next = pill(ui, "PageNext", root, {0, 0}, layout::pageNextAt, layout::pageNextSize, night, "MORE", 16, "RightBut");
+    auto& word = *next.getComponentInChildren<UiText>();
+    word.wordWrap = false;
+    word.gameObject().getComponent<UiRect>()->stretch(8, 10, 24, 4);
+    ui.picture("Arrow", next.transform(), {1, 0.5f}, {-11, 2}, {14, 18}, art.arrow, yellow);
 }
 
 void burst(Scene& scene, const WeaponMenuSprites& art, shell::buttonStart& select) {
@@ -225,6 +253,7 @@ GameObject& buildWeaponMenu(Scene& scene) {
               {{"WeaponPicture", &M::ImageToChange}, {"WeaponName", &M::NameText}, {"SelectWeapon", &M::SelectButton},
                {"LockOverlay", &M::LockOverlay}, {"PageDots", &M::PageDots}, {"PlayMiniGames", &M::MoreGamesObj},
                {"RewardPanel", &M::rewardPanel}, {"RewardInterstPanel", &M::rewardInterstPanel}, {"TimerTxt", &M::TimerTxt},
+               {"OfferPicture", &M::OfferPicture},
                {"RatePanel", &M::ratePanel}, {"MenuPages", &M::menuHolder}},
               &root);
     return root;

@@ -149,13 +149,15 @@ Mat4 UiCanvas::screenProjection(int screenWidth, int screenHeight) {
 }
 
 GameObject* UiCanvas::pick(Scene& scene, Vec2 screenPoint) {
-    GameObject* result = nullptr;
-    for (UiCanvas* c : orderedCanvases(scene)) {
+    const auto& ordered = orderedCanvases(scene);
+    // Topmost first: the first canvas hit takes the press, and a modal one ends the search.
+    for (auto c = ordered.rbegin(); c != ordered.rend(); ++c) {
         GameObject* hit = nullptr;
-        pickTree(c->gameObject(), c->rootFrame(), true, screenPoint, hit);
-        if (hit) result = handlerFor(*hit, c->gameObject());
+        pickTree((*c)->gameObject(), (*c)->rootFrame(), true, screenPoint, hit);
+        if (hit) return handlerFor(*hit, (*c)->gameObject());
+        if ((*c)->modal) return &(*c)->gameObject();
     }
-    return result;
+    return nullptr;
 }
 
 void UiCanvas::awake() {

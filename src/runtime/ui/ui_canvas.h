@@ -22,7 +22,9 @@
 // Presses: the first canvas that wakes in an App adds the UI's pointer picker (asked before the
 // 2D and 3D colliders); it finds the topmost raycast target under the point and hands the press
 // to the nearest button, slider or toggle on it or above it, so a label's press reaches its
-// button.
+// button. A modal canvas (a popup) takes every press while it is shown: what it does not handle
+// goes to its own root object, so nothing beneath it (lower canvases, the scene's colliders)
+// hears a press, even where the popup draws nothing.
 #include <glm/mat3x3.hpp>
 
 #include "runtime/core/component.h"
@@ -45,6 +47,7 @@ public:
     float scaleFactor = 1;                // pixels per canvas unit with ConstantPixelSize
     int sortingOrder = 0;                 // higher draws on top
     bool useSafeArea = true;              // false: the whole screen, under the host's banner too
+    bool modal = false;                   // while shown, nothing beneath it takes a press
 
     // Screen pixels per canvas unit.
     float scale() const;
@@ -64,7 +67,7 @@ public:
 
     // The object a press at `screenPoint` goes to, or null when no UI is there. Skips inactive
     // objects and subtrees under a canvas group that is not interactable or does not block
-    // raycasts.
+    // raycasts; stops at the topmost modal canvas shown (its root when nothing of it is hit).
     static GameObject* pick(Scene& scene, Vec2 screenPoint);
 
 protected:

@@ -124,6 +124,48 @@ TEST(UiPickTest, PressesOnALabelReachItsButton) {
     EXPECT_EQ(ui.app.pointerEvents().pick(ui.scene(), centre), &button) << "installed in the App's pickers";
 }
 
+// A popup on its own canvas inside a screen's canvas, as the game's menus nest them: the screen's
+// corner buttons are made after the popup, and the scene's box lies behind everything.
+TEST(UiPickTest, AModalCanvasTakesEveryPressWhileShown) {
+    UiApp ui;
+    Log log;
+    boxBehind(ui.scene(), log);
+    Scene& scene = ui.scene();
+    GameObject& popupRoot = scene.createObject("Popup", ui.root());
+    auto& popup = popupRoot.addComponent<UiCanvas>();
+    popup.sortingOrder = 5;
+    popup.modal = true;
+    GameObject& ok = uiPanel(scene, "Ok", &popupRoot.transform(), {0.5f, 0.5f}, {0, 0}, {100, 60});
+    int oks = 0;
+    ok.addComponent<UiButton>().onClick.addListener([&] { ++oks; });
+    GameObject& corner = uiPanel(scene, "Corner", ui.root(), {0, 0}, {60, 60}, {80, 80});
+    int corners = 0;
+    corner.addComponent<UiButton>().onClick.addListener([&] { ++corners; });
+    ui.settle();
+    take(log);
+
+    ui.tap({60, 60});
+    ui.tap(centre + Vec2(60, 0));  // on the box, beside the popup's button
+    EXPECT_EQ(corners, 0) << "a button drawn after the popup in the canvas beneath";
+    EXPECT_EQ(take(log), Log{}) << "the box behind";
+    EXPECT_EQ(UiCanvas::pick(scene, {60, 60}), &popupRoot) << "the popup's root takes what it does not handle";
+    ui.tap(centre);
+    EXPECT_EQ(oks, 1);
+
+    // A canvas sorted above the popup (a message over it) still takes its presses.
+    GameObject& aboveRoot = scene.createObject("Above");
+    aboveRoot.addComponent<UiCanvas>().sortingOrder = 9;
+    GameObject& above = uiPanel(scene, "Message", &aboveRoot.transform(), {0, 0}, {60, 60}, {80, 80});
+    EXPECT_EQ(UiCanvas::pick(scene, {60, 60}), &above);
+    aboveRoot.setActive(false);
+
+    popupRoot.setActive(false);
+    ui.tap({60, 60});
+    EXPECT_EQ(corners, 1) << "a hidden popup lets presses through";
+    ui.tap(centre + Vec2(60, 0));
+    EXPECT_EQ(take(log), (Log{"Box:pointerDown", "Box:pointerUp"}));
+}
+
 TEST(UiPickTest, EveryFreshAppGetsItsOwnPicker) {
     for (int round = 0; round < 2; ++round) {
         UiApp ui;
