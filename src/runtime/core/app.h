@@ -36,6 +36,7 @@
 #include "runtime/core/sequence.h"
 #include "runtime/core/shared.h"
 #include "runtime/core/templates.h"
+#include "runtime/core/web_client.h"
 
 namespace rt {
 
@@ -48,11 +49,12 @@ struct AppOptions {
     int screenHeight = 720;   // pixels
     uint64_t seed = 1;
     // The devices are the platform's to choose (platform/null/headless.h has the headless set);
-    // the App takes them as given and needs all three.
+    // the App takes them as given and needs every one of them.
     std::unique_ptr<PrefsStore> prefs;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<RenderDevice> graphics;  // makes textures until a window sets its own device
     std::unique_ptr<HostChannel> host;       // null: no host
+    std::unique_ptr<WebClient> web;          // web GET (headless: the null client that fails them all)
     std::string dataFolder;              // where files the game makes are kept; empty: nowhere
     std::string cacheFolder;             // where generated art and sound are kept; empty: memory only
 };
@@ -86,6 +88,8 @@ public:
     Random& random() { return random_; }
     Shared& shared() { return shared_; }
     PrefsStore& prefs() { return *prefs_; }
+    // Answers its requests once a frame, after the host's answers.
+    WebClient& web() { return *web_; }
     // Empty when the game keeps no files (tests, a store in memory).
     const std::string& dataFolder() const { return dataFolder_; }
     // Generated clips and atlases, made once (see asset_cache.h).
@@ -139,6 +143,7 @@ private:
     SequenceScheduler sequences_{clock_};
     DelayedCalls delayedCalls_{clock_};
     PointerEvents pointerEvents_;
+    std::unique_ptr<WebClient> web_;  // before the scene: its components' tickets go first
     std::unique_ptr<PrefsStore> prefs_;
     std::string dataFolder_;
     AssetCache assets_;
