@@ -1,6 +1,7 @@
 #include "ads/banner_settings.h"
 
 #include <cctype>
+#include <ctime>
 
 #include "runtime/core/app.h"
 #include "runtime/core/log.h"
@@ -67,6 +68,12 @@ BannerSettings& bannerSettings(rt::App& app) {
         s.adInfoPage = BLASTER_AD_INFO_PAGE;
         s.nativeUnitPackage = BLASTER_NATIVE_UNIT_PACKAGE;
         s.openUrl = [](std::string_view url) { return rt::openUrl(url); };
+        s.dayOfMonth = [] {
+            const std::time_t now = std::time(nullptr);
+            std::tm local{};
+            localtime_r(&now, &local);
+            return local.tm_mday;
+        };
     }
     return holder.settings;
 }

@@ -24,6 +24,8 @@ struct BannerSettings {
     std::string nativeUnitPackage;     // the package NativeADUnit opens
     // Hands an address to the system (rt::openUrl); tests put a recorder here.
     std::function<bool(std::string_view url)> openUrl;
+    // Today's day of the month, 1 to 31, in local time; tests set their own day.
+    std::function<int()> dayOfMonth;
 };
 
 // Made from the build's settings on first use.

@@ -20,9 +20,10 @@
 
 namespace ads::bannertest {
 
-inline rt::AppOptions curlOptions(double timeoutSeconds) {
+inline rt::AppOptions curlOptions(double timeoutSeconds, std::string dataFolder) {
     rt::AppOptions options = rt::headlessOptions();
     options.web = std::make_unique<rt::CurlWebClient>(timeoutSeconds);
+    options.dataFolder = std::move(dataFolder);
     return options;
 }
 
@@ -41,7 +42,8 @@ inline std::string noisyPng(int width, int height, uint32_t seed = 1) {
 
 class BannerFixture {
 public:
-    explicit BannerFixture(double timeoutSeconds = 2.0) : app(curlOptions(timeoutSeconds)) {
+    explicit BannerFixture(double timeoutSeconds = 2.0, std::string dataFolder = {})
+        : app(curlOptions(timeoutSeconds, std::move(dataFolder))) {
         BannerSettings& s = bannerSettings(app);
         // Seven "/"-pieces, so the tap's analytics has its server name ("promo").
         s.servers = {server.base() + "/a/b/c/promo"};
@@ -53,6 +55,7 @@ public:
             opened.emplace_back(url);
             return true;
         };
+        s.dayOfMonth = [this] { return today; };
     }
 
     std::string path(const std::string& tail) const { return "/a/b/c/promo/com.test.app.728x200.desktop" + tail; }
@@ -89,6 +92,7 @@ public:
     rt::App app;
     app::Harness harness{app};
     std::vector<std::string> opened;
+    int today = 14;
 };
 
 }  // namespace ads::bannertest
