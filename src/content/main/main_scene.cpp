@@ -1,5 +1,6 @@
 #include "content/main/main_scene.h"
 
+#include "content/main/banner_slots.h"
 #include "content/main/main_scene_art.h"
 #include "content/main/main_scene_panels.h"
 #include "content/kit/palette.h"
@@ -156,6 +157,7 @@ void buildMain(Scene& scene) {
     auto& menu = buildWeaponMenu(scene);
     menu.setActive(false);
     game.menuObj = menu.id();
+    buildBannerSlots(scene, menu.transform());
     auto splash = buildSplash(scene);
     game.splashObj = splash.splash ? splash.splash->id() : standIn(scene, "Splash").id();
     game.makeSplash = [slideMenu = splash.slideMenu ? splash.slideMenu->id() : ObjectId{}](Scene& s) mutable {
