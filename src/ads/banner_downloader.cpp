@@ -93,7 +93,7 @@ template <int P> rt::Sequence BasicBannerDownloader<P>::listSequence() {
         s.linkToOpen = bannerSettings(app()).storePagePrefix + s.packageName;
     } else {
         // Shown anyway, but a tap opens nothing: only a real package id goes into an address.
-        rt::logWarning(who(P), ": the banner list names '", s.packageName, "', which is not a package id");
+        rt::logWarning(who(P), ": the banner list names '", printable(s.packageName), "', which is not a package id");
         s.linkToOpen.clear();
     }
     for (int n = 1; n <= picturesPerStart; ++n) startSequence(pictureDownload(n));

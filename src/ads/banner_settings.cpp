@@ -96,9 +96,17 @@ bool isValidPackageId(std::string_view id) {
     return !segmentStart;
 }
 
+std::string printable(std::string_view text) {
+    constexpr size_t shown = 80;
+    std::string out;
+    for (char c : text.substr(0, shown)) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    if (text.size() > shown) out += "...";
+    return out;
+}
+
 bool openStorePage(rt::App& app, std::string_view packageId, std::string_view who) {
     if (!isValidPackageId(packageId)) {
-        rt::logWarning(who, ": not opening a store page for '", packageId, "': not a package id");
+        rt::logWarning(who, ": not opening a store page for '", printable(packageId), "': not a package id");
         return false;
     }
     BannerSettings& s = bannerSettings(app);

@@ -15,7 +15,7 @@ template <int P> void BasicBannerUrl<P>::openHere() {
     auto& s = BasicBannerDownloader<P>::statics(app());
     const char* tag = P == 0 ? "_bannerURL" : "banerUrl1";
     if (s.linkToOpen.empty()) {
-        rt::logWarning(tag, ": no store page to open for '", s.packageName, "'");
+        rt::logWarning(tag, ": no store page to open for '", printable(s.packageName), "'");
         return;
     }
     openStorePage(app(), s.packageName, tag);

@@ -177,6 +177,9 @@ TEST(PackageId, OnlyDottedSegmentsOfLettersDigitsAndUnderscores) {
     for (const char* bad : {"", ".a", "a.", "a..b", "1a.b", "a._b", "a b", "a/b", "a-b", "a%2eb", "é.b", "a.b\n"})
         EXPECT_FALSE(isValidPackageId(bad)) << bad;
     EXPECT_FALSE(isValidPackageId(std::string(256, 'a')));
+    // What goes into the log instead.
+    EXPECT_EQ(printable("com.x\n[error] forged\r"), "com.x?[error] forged?");
+    EXPECT_EQ(printable(std::string(100, 'a')), std::string(80, 'a') + "...");
 }
 
 }  // namespace

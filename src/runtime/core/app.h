@@ -3,7 +3,7 @@
 // calls, random numbers, prefs store, host channel and the process-lifetime state. One frame
 // (step):
 //
-//   clock → input → host answers delivered to their objects → background loads advance →
+//   clock → input → host answers delivered to their objects → web answers → background loads advance →
 //   start → fixed steps (fixedUpdate, 3D bodies, 2D physics and its contact callbacks) →
 //   pointer events → update → delayed calls → timed sequences → lateUpdate → destruction →
 //   drawing → end-of-frame waits → destruction → scene switch.
