@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "runtime/core/web_client.h"
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -36,6 +38,8 @@ const char* usageText() {
            "  --jigsaw-picture N    the jigsaw's picture, 0 to 31 (default 0)\n"
            "  --jigsaw-size N       pieces along a side of the jigsaw, 3 to 15 (default 4)\n"
            "  --jigsaw-rotation     the jigsaw's pieces start turned and turn when tapped\n"
+           "  --banner-server URL   fetch the promotion banners from this http(s) base address instead of\n"
+           "                        the build's (repeatable: one is drawn at random per scene)\n"
            "  --version             print the game's version and stop\n"
            "  --headless            no window or sound, 60 frames a second of game time, as fast as it goes\n"
            "  --script FILE         bot script to run; in a window the bot draws every frame\n"
@@ -70,7 +74,7 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
         }
         static const char* const valued[] = {"--scene", "--script", "--trace", "--data-dir", "--host",
                                              "--screenshot", "--seconds", "--at", "--seed", "--size",
-                                             "--jigsaw-picture", "--jigsaw-size", "--fps"};
+                                             "--jigsaw-picture", "--jigsaw-size", "--fps", "--banner-server"};
         if (std::find(std::begin(valued), std::end(valued), a) == std::end(valued)) return "unknown option '" + a + "'";
         if (i + 1 >= args.size() || args[i + 1].empty()) return a + " needs a value";
         const std::string& v = args[++i];
@@ -80,6 +84,11 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
         else if (a == "--trace") cl.trace = v;
         else if (a == "--data-dir") cl.dataDir = v;
         else if (a == "--screenshot") cl.screenshot = v;
+        else if (a == "--banner-server") {
+            if (!rt::isHttpAddress(v)) return "--banner-server needs an http:// or https:// address, not '" + v + "'";
+            // The files sit below it: a trailing "/" would double in every request.
+            cl.bannerServers.push_back(v.back() == '/' ? v.substr(0, v.size() - 1) : v);
+        }
         else if (a == "--host") {
             if (v != "none" && v != "record" && v != "auto" && v != "desktop")
                 return "--host must be none, record, auto or desktop, not '" + v + "'";

@@ -4,7 +4,7 @@
 //   blaster-arcade [--scene NAME] [--host none|record|auto|desktop] [--data-dir DIR] [--seed N]
 //                  [--size WxH] [--no-fill] [--fps N] [--screenshot FILE.png --at SECONDS]
 //                  [--script FILE] [--trace FILE] [--seconds S]
-//                  [--jigsaw-picture N] [--jigsaw-size N] [--jigsaw-rotation]
+//                  [--jigsaw-picture N] [--jigsaw-size N] [--jigsaw-rotation] [--banner-server URL]...
 //   blaster-arcade --headless [--scene NAME] [--script FILE] [--trace FILE] [--seconds S] ...
 // --at needs --screenshot; --screenshot and --fps need a window.
 #include <optional>
@@ -34,6 +34,8 @@ struct CommandLine {
     int jigsawPicture = 0;
     int jigsawSize = 4;        // pieces along a side
     bool jigsawRotation = false;
+    // Base addresses of the promotion banners, in place of the build's; empty: the build's.
+    std::vector<std::string> bannerServers;
 };
 
 const char* usageText();

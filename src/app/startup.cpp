@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/banner_settings.h"
 #include "content/content.h"
 #include "content/jigsaw/puzzle_quick_start.h"
 #include "host/auto_host.h"
@@ -9,6 +10,7 @@
 #include "host/no_host.h"
 #include "host/recording_host.h"
 #include "platform/audio_factory.h"
+#include "platform/curl/curl_web_client.h"
 #include "platform/null/headless.h"
 #include "platform/sqlite/sqlite_prefs_backend.h"
 #include "runtime/core/data_folder.h"
@@ -37,7 +39,10 @@ MadeApp makeApp(const CommandLine& cl, bool headless) {
     options.prefs = rt::openPrefsStore(dataFolder);
     options.dataFolder = dataFolder;
     if (options.cacheFolder.empty()) options.cacheFolder = rt::defaultCacheFolder();
+    // Headless runs stay off the network unless pointed at a banner server of their own.
+    if (!headless || !cl.bannerServers.empty()) options.web = std::make_unique<rt::CurlWebClient>();
     auto app = std::make_unique<rt::App>(std::move(options));
+    if (!cl.bannerServers.empty()) ads::bannerSettings(*app).servers = cl.bannerServers;
     content::jigsawLaunch(*app) = {cl.jigsawPicture, cl.jigsawSize, cl.jigsawRotation};
     host::AnswerSettings answers;
     answers.noFill = cl.noFill;

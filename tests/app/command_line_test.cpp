@@ -29,6 +29,12 @@ TEST(CommandLine, ReadsTheBotsOptions) {
     EXPECT_EQ(cl.height, 1280);
 }
 
+TEST(CommandLine, BannerServersAddUpWithoutTheirTrailingSlash) {
+    const auto cl = parsed({"--banner-server", "http://127.0.0.1:8000/", "--banner-server", "https://b.test/x"});
+    EXPECT_EQ(cl.bannerServers, (std::vector<std::string>{"http://127.0.0.1:8000", "https://b.test/x"}));
+    EXPECT_TRUE(parsed({}).bannerServers.empty());
+}
+
 TEST(CommandLine, NoFillIsAFlagOfItsOwn) {
     EXPECT_FALSE(parsed({}).noFill);
     const auto cl = parsed({"--no-fill", "--host", "desktop"});
@@ -78,6 +84,8 @@ TEST(CommandLine, RefusesOptionsThatDoNotGoTogetherAndSaysWhy) {
         {{"--fps", "60.5"}, "from 10 to 1000"},
         {{"--fps", "fast"}, "from 10 to 1000"},
         {{"--fps"}, "--fps needs a value"},
+        {{"--banner-server", "file:///tmp"}, "--banner-server needs an http:// or https:// address"},
+        {{"--banner-server", "127.0.0.1:8000"}, "--banner-server needs an http:// or https:// address"},
     };
     for (const auto& c : cases) {
         const auto result = app::parseCommandLine(c.args);

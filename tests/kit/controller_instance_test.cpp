@@ -4,6 +4,7 @@
 
 #include "ads/ad_manager.h"
 #include "ads/ads_rewards.h"
+#include "ads/native_ad_control.h"
 #include "content/main/stage_placeholder.h"
 #include "jigsaw/assets_holder.h"
 #include "jigsaw/audio_manager.h"
@@ -19,7 +20,7 @@ namespace {
 
 template <typename T> class ControllerInstance : public ::testing::Test {};
 
-using Controllers = ::testing::Types<ads::AdManager, ads::adsRewards, content::StagePlaceholder, jigsaw::AssetsHolder,
+using Controllers = ::testing::Types<ads::AdManager, ads::adsRewards, ads::NativeADControl, content::StagePlaceholder, jigsaw::AssetsHolder,
                                      jigsaw::AudioManager, jigsaw::MainMenuControl, shell::Coins, shell::FlittoScr,
                                      shell::menuHolderS, shell::TextManager, shell::_TheGame>;
 TYPED_TEST_SUITE(ControllerInstance, Controllers);

@@ -3,6 +3,7 @@
 #include "content/kit/palette.h"
 #include "content/kit/parts.h"
 #include "content/kit/world_kit.h"
+#include "content/main/banner_slots.h"
 #include "content/main/main_scene_art.h"
 #include "content/main/main_scene_panels.h"
 #include "content/main/splash_builder.h"
@@ -135,6 +136,7 @@ void buildMain(Scene& scene) {
     // The weapon menu and the splash.
     auto& menu = buildWeaponMenu(scene);
     menu.setActive(false);
+    buildBannerSlots(scene, menu.transform());
     auto splash = buildSplash(scene);
     if (!splash.splash) standIn(scene, "Splash");
     game.makeSplash = [slideMenu = splash.slideMenu ? splash.slideMenu->id() : ObjectId{}](Scene& s) mutable {

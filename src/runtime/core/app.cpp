@@ -23,13 +23,14 @@ App::App(AppOptions options)
     : headless_(options.headless),
       screen_(options.screenWidth, options.screenHeight),
       random_(options.seed),
+      web_(std::move(options.web)),
       prefs_(std::move(options.prefs)),
       dataFolder_(std::move(options.dataFolder)),
       assets_(std::move(options.cacheFolder)),
       host_(std::move(options.host)),
       audio_(std::move(options.audio)),
       ownGraphics_(std::move(options.graphics)) {
-    assert(prefs_ && audio_ && ownGraphics_ && "the platform hands the App all its devices");
+    assert(prefs_ && audio_ && ownGraphics_ && web_ && "the platform hands the App all its devices");
     previous_ = currentApp;
     currentApp = this;
     physics2d_ = std::make_unique<Physics2D>(*this);
@@ -126,6 +127,7 @@ void App::step(double realSeconds) {
     clock_.beginFrame(realSeconds);
     input_.beginFrame();
     deliverHostCallbacks(realSeconds);
+    web_->poll();
     // A banner the game asked for last frame is up now: this frame lays out around it.
     takeCoveredEdges();
     scenes_.advance();

@@ -3,8 +3,8 @@
 // calls, random numbers, prefs store, host channel and the process-lifetime state. One frame
 // (step):
 //
-//   clock → input → host answers delivered to their objects → the host's covered edges to the
-//   screen → background loads advance →
+//   clock → input → host answers delivered to their objects → web answers → the host's covered
+//   edges to the screen → background loads advance →
 //   start → fixed steps (fixedUpdate, 3D bodies, 2D physics and its contact callbacks) →
 //   pointer events → update → delayed calls → timed sequences → lateUpdate → destruction →
 //   drawing → end-of-frame waits → destruction → scene switch.
@@ -37,6 +37,7 @@
 #include "runtime/core/sequence.h"
 #include "runtime/core/shared.h"
 #include "runtime/core/templates.h"
+#include "runtime/core/web_client.h"
 
 namespace rt {
 
@@ -49,11 +50,12 @@ struct AppOptions {
     int screenHeight = 720;   // pixels
     uint64_t seed = 1;
     // The devices are the platform's to choose (platform/null/headless.h has the headless set);
-    // the App takes them as given and needs all three.
+    // the App takes them as given and needs every one of them.
     std::unique_ptr<PrefsStore> prefs;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<RenderDevice> graphics;  // makes textures until a window sets its own device
     std::unique_ptr<HostChannel> host;       // null: no host
+    std::unique_ptr<WebClient> web;          // web GET (headless: the null client that fails them all)
     std::string dataFolder;              // where files the game makes are kept; empty: nowhere
     std::string cacheFolder;             // where generated art and sound are kept; empty: memory only
 };
@@ -87,6 +89,8 @@ public:
     Random& random() { return random_; }
     Shared& shared() { return shared_; }
     PrefsStore& prefs() { return *prefs_; }
+    // Answers its requests once a frame, after the host's answers.
+    WebClient& web() { return *web_; }
     // Empty when the game keeps no files (tests, a store in memory).
     const std::string& dataFolder() const { return dataFolder_; }
     // Generated clips and atlases, made once (see asset_cache.h).
@@ -141,6 +145,7 @@ private:
     SequenceScheduler sequences_{clock_};
     DelayedCalls delayedCalls_{clock_};
     PointerEvents pointerEvents_;
+    std::unique_ptr<WebClient> web_;  // before the scene: its components' tickets go first
     std::unique_ptr<PrefsStore> prefs_;
     std::string dataFolder_;
     AssetCache assets_;
