@@ -94,9 +94,9 @@ struct Builder {
         auto& label = button.transform().find("Label")->gameObject();
         label.getComponent<UiText>()->fontSize = fontSize;
         if (icon) {
-            const float side = size.y * 0.5f, lead = size.y * 0.25f;
+            const float side = size.y * 0.46f, lead = size.y * 0.28f;
             picture("Icon", button.transform(), icon, {0, 0.5f}, {lead + side / 2, 4}, {side, side});
-            label.getComponent<UiRect>()->stretch(lead + side, 8, lead, 0);
+            label.getComponent<UiRect>()->stretch(lead * 1.5f + side, 8, lead, 0);
         }
         return button;
     }
@@ -196,11 +196,11 @@ void gameOverMenu(Builder& b, MiniGameMenus& out) {
     b.ui.label("BestLabel", p, "BEST", {0.5f, 1}, {110, statsY - 70}, {200, 36}, 22, palette::teal);
 
     const auto& row = b.frame.row();
-    auto& replay = b.pill("ReplayButton", p, "PLAY AGAIN", {0, -130}, {440, 116}, names::button, icons::iconReplay, 42);
+    auto& replay = b.pill("ReplayButton", p, "PLAY AGAIN", {0, -150}, {460, 116}, names::button, icons::iconReplay, 38);
     b.press(replay, row.replaysByReload() ? "Replay" : "StartGame");
     b.frame.replayButton = replay.id();
     b.goesHome(b.roundIcon("GameOverHome", p, icons::iconHome, {0.5f, 0}, {-190, 110}, 112));
-    auto& video = b.pill("WatchVideoButton", p, "WATCH VIDEO", {70, -312}, {330, 96}, names::button, icons::iconVideo, 28);
+    auto& video = b.pill("WatchVideoButton", p, "WATCH VIDEO", {70, -312}, {340, 96}, names::button, icons::iconVideo, 25);
     video.getComponent<UiImage>()->color = Color::hex(0x7fb2ff);
     b.press(video, "WatchVideo");
     auto& caption = b.ui.label("WatchVideoText", p, "Support the arcade", {0.5f, 0}, {70, 40}, {330, 36}, 22,

@@ -268,9 +268,9 @@ void StickHeroScript::lateUpdate() {
     Statics& s = statics(app());
     rt::GameObject* heroObject = object(player);
     if (!heroObject) return;
-    // Following the drawn hero, which trails its body by a step; so the camera also settles on
-    // it once it stands, and only a hero walking to its fall is left to go alone.
-    if (s.moveCam || (!s.movePlayer && !s.isDead)) {
+    // Following the drawn hero, which trails its body by a step; so in a run the camera also
+    // settles on it once it stands, and only a hero walking to its fall is left to go alone.
+    if (s.moveCam || (frame().gameOn && !s.movePlayer && !s.isDead)) {
         const rt::Vec3 at = transform().position();
         transform().setPosition({heroObject->transform().position().x + playerCamXoffset, at.y, at.z});
     }

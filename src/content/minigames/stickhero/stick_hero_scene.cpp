@@ -204,9 +204,10 @@ ParticleSystem& splash(Scene& scene, const SpriteAtlas& atlas) {
     p.emissionEnabled = false;
     p.rateOverTime = 50;
     p.shape = {.type = ParticleShapeType::Cone, .radius = 0.3f, .angle = 22};
-    p.startLifetime = {0.7f, 1.2f};
-    p.startSpeed = {5.5f, 8.5f};
-    p.startSize = {0.1f, 0.22f};
+    // Fast enough to burst up out of the sea from where the falling hero is by then.
+    p.startLifetime = {0.9f, 1.4f};
+    p.startSpeed = {8, 11.5f};
+    p.startSize = {0.12f, 0.3f};
     p.gravityModifier = 1.2f;
     p.simulationSpace = ParticleSimulationSpace::World;
     p.colorOverLifetime.keys = {{0, Color::white()}, {0.8f, Color::hex(0xcfeaff)}, {1, Color::hex(0xcfeaff).withAlpha(0)}};
