@@ -31,7 +31,7 @@ public:
 
     // --- state ---
     rt::Vec2 velocity{0, 0};  // world units per second, the follow's running velocity
-    float shakeTimer = 0;     // seconds of shake left; it runs while this is 0 or more
+    float shakeTimer = -1;    // seconds of shake left; it runs while this is 0 or more
     float shakeAmount = 0;    // world units, radius of the shake offset
 
     void ShakeCamera(float shakePwr, float shakeDur);

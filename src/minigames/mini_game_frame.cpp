@@ -133,9 +133,13 @@ void MiniGameFrame::runStartSequence() {
 }
 
 MiniGameRules* MiniGameFrame::rules() {
-    if (!rules_)
-        for (const auto& component : gameObject().components())
-            if (auto* found = dynamic_cast<MiniGameRules*>(component.get())) rules_ = found;
+    if (rules_) return rules_;
+    for (const auto& component : gameObject().components())
+        if (auto* found = dynamic_cast<MiniGameRules*>(component.get())) rules_ = found;
+    if (!rules_ && !rulesMissingLogged_) {
+        rt::logWarning("the frame of ", row_.game, " finds no ", row_.controller, " beside it: its runs have no rules");
+        rulesMissingLogged_ = true;
+    }
     return rules_;
 }
 

@@ -8,7 +8,7 @@
 // best score under "best" + its scene's name, and the finger the game is played with.
 //
 // It sits on the game's controller object beside the game's own component, which implements
-// MiniGameRules and calls the frame at the moments its Part gives (game over, camera effects).
+// MiniGameRules and calls the frame at the moments its own rules say (game over, camera effects).
 // Menus and texts are scene content, found by the same names in every game: "StartMenu",
 // "GameMenu", "ExitMenu", "GameOverMenu", "SecondChanceMenu" and the buttons "StartButton",
 // "ReplayButton" that Space and Enter press.
@@ -121,7 +121,8 @@ public:
     // calls the rules' GameOver again: true means "do not show the game-over menu now".
     bool secondChancePass();
     // The frame's part of game over: play stops, the game-over menu shows the run's numbers and
-    // the best score, and the start-up sound step starts where the row says so.
+    // the best score, and the start-up sound step starts where the row says so. The game-over
+    // sound is the game's to play (playGameOverSound), when its fall or crash happens.
     void showGameOver();
     void playGameOverSound();
     void playEffect(const rt::AudioClipPtr& clip);
@@ -166,6 +167,7 @@ private:
     const MiniGameRow& row_;
     std::optional<RunCounter> counter_;  // made at awake, when the store can be reached
     MiniGameRules* rules_ = nullptr;
+    bool rulesMissingLogged_ = false;
     int score_ = 0;
     int diamonds_ = 0;
     bool startedByReplay_ = false;  // this run was started by the replay flag of a reload

@@ -134,7 +134,6 @@ struct MiniGameRow {
     std::string_view adLabel;        // sent with "MiniGameADS" after every interstitial
     std::string_view analyticsName;  // "MiniGameStarted: " + this
     StartAnalytics startAnalytics;
-    bool hasInstance;                // a class-wide Instance of its controller
     // --- adverts and the run counter ---
     EntryAdvert entryAdvert;
     BannerAgain bannerAgain;

@@ -41,6 +41,12 @@ void StickHeroScript::onDestroy() { rt::releaseInstance(*this, statics(app()).In
 
 rt::GameObject* StickHeroScript::object(rt::ObjectId id) const { return scene().resolve(id); }
 
+rt::ObjectId StickHeroScript::tip() const {
+    const rt::GameObject* stickObject = object(stick);
+    const rt::Transform* tip = stickObject ? stickObject->transform().child(0) : nullptr;
+    return tip ? tip->gameObject().id() : rt::ObjectId{};
+}
+
 StickHeroPlayerScript* StickHeroScript::hero() const {
     rt::GameObject* hero = object(player);
     return hero ? hero->getComponent<StickHeroPlayerScript>() : nullptr;
@@ -96,8 +102,7 @@ void StickHeroScript::resetRun() {
     activePlatformId = 0;
     frame().gameOn = false;
     invoke("StartGameDelayed", inputDelay);
-    if (rt::GameObject* stickObject = object(stick))
-        if (rt::Transform* tip = stickObject->transform().child(0)) tip->gameObject().setActive(false);
+    frame().show(tip(), false);
     layOutStartingPlatforms();
     RepositionStick();
 }
@@ -218,7 +223,7 @@ void StickHeroScript::growAndDrop() {
     rotCtrl = 0;
     setBonusShown(activePlatformId, false);
     activePlatformId = (activePlatformId + 1) % static_cast<int>(platforms.size());
-    if (rt::Transform* tip = stickObject->transform().child(0)) tip->gameObject().setActive(true);
+    frame().show(tip(), true);
     frame().playEffect(stickFalling);
     incStick = false;
     frame().show(hint, false);

@@ -133,6 +133,7 @@ private:
     void setPlatformScale(rt::GameObject& platform, float scale);
     void setBonusShown(int platformIndex, bool on);
     rt::GameObject* object(rt::ObjectId id) const;
+    rt::ObjectId tip() const;
     rt::Sequence aliveCheck();
     rt::Sequence platformMoveIn(int index);
     rt::Sequence bonusEffect(rt::Vec3 position);

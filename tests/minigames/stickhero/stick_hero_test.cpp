@@ -108,11 +108,12 @@ TEST(StickHero, TheCentreTargetScoresTwoAndThePlatformOne) {
         EXPECT_TRUE(f.s().moveCam);
         // The hero crosses to the platform's far end and a new platform slides in.
         f.walk();
+        f.harness.frames(3);
         EXPECT_FALSE(f.s().isDead) << c.where;
         const float farEnd = landing.transform().position().x + landing.transform().localScale().x * 0.005f;
         EXPECT_NEAR(f.heroX(), farEnd - 0.3f, 0.15f) << c.where;
         EXPECT_NEAR(f.stick().transform().position().x, f.heroX() + minigames::stick_hero_tuning::stickAhead, 1e-3f);
-        EXPECT_NEAR(f.game().transform().position().x - f.heroX(), f.game().playerCamXoffset, 0.05f) << "the camera came along";
+        EXPECT_NEAR(f.game().transform().position().x - f.heroX(), f.game().playerCamXoffset, 1e-3f) << "the camera came along";
         EXPECT_GT(f.heroX(), startX + 1);
         f.harness.advance(1.5);
         EXPECT_EQ(f.game().platformCtrl, 2);
