@@ -3,6 +3,7 @@
 #include "content/gallery/art_gallery_scene.h"
 #include "content/jigsaw/jigsaw_scene.h"
 #include "content/loading/loading_scene.h"
+#include "content/minigames/mini_game_scenes.h"
 #include "content/testbed/testbed_scene.h"
 
 namespace content {
@@ -12,6 +13,7 @@ void registerContent(rt::App& app) {
     registerTestbed(app);
     registerArtGallery(app);
     registerJigsawScene(app);
+    registerMiniGameScenes(app);
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/kit/parts.h"
 #include "content/kit/ui_kit.h"
 #include "content/main/weapon_pictures.h"
+#include "content/minigames/hub_panel.h"
 #include "host/store_links.h"
 #include "host/system_actions.h"
 #include "runtime/anim/animator.h"
@@ -273,8 +274,7 @@ void buildMainScenePanels(Scene& scene, GameObject& controller, GameObject* weap
     settingsPanel(ui);
 
     for (int hub = 1; hub <= 2; ++hub) {
-        auto& root = messagePanel(ui, "MiniGames" + std::to_string(hub), hubOrder, names::iconGamepad, "MINI GAMES",
-                                  "The arcade is being built. Check back soon!", {760, 480});
+        auto& root = buildMiniGameHubPanel(ui, "MiniGames" + std::to_string(hub), hubOrder);
         closeControl(ui, root, {"SetujMGnaNulu"});
     }
 
