@@ -5,6 +5,7 @@
 #include "host/auto_host.h"
 #include "host/desktop_host.h"
 #include "host/no_host.h"
+#include "host/receivers.h"
 #include "host/recording_host.h"
 #include "platform/audio_factory.h"
 #include "platform/null/headless.h"
@@ -33,6 +34,7 @@ MadeApp makeApp(const CommandLine& cl, bool headless) {
     options.dataFolder = dataFolder;
     if (options.cacheFolder.empty()) options.cacheFolder = rt::defaultCacheFolder();
     auto app = std::make_unique<rt::App>(std::move(options));
+    app->setHostCallbackFilter(host::receivers::accepts);
     content::jigsawLaunch(*app) = {cl.jigsawPicture, cl.jigsawSize, cl.jigsawRotation};
     host::AnswerSettings answers;
     answers.noFill = cl.noFill;
