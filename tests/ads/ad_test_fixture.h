@@ -36,16 +36,8 @@ public:
     }
 
     // Calls the App heard (with or without a host) of `method`, and `text` when given.
-    int heard(std::string_view method) const {
-        int n = 0;
-        for (const auto& c : harness.hostCalls()) n += c.method == method;
-        return n;
-    }
-    int heard(std::string_view method, std::string_view text) const {
-        int n = 0;
-        for (const auto& c : harness.hostCalls()) n += c.method == method && c.text == text;
-        return n;
-    }
+    int heard(std::string_view method) const { return harness.callCount(method); }
+    int heard(std::string_view method, std::string_view text) const { return harness.callCount(method, text); }
 
     // Steps frames until `done` holds or `limit` seconds of game time have gone by; returns the
     // game seconds that took, or a negative number when it never held.
