@@ -8,7 +8,8 @@
 
 namespace rt {
 
-enum class LogLevel { Debug, Info, Warning, Error };
+// Off is only a threshold for setLogLevel: it drops every line (a fuzz run logs millions of bad inputs).
+enum class LogLevel { Debug, Info, Warning, Error, Off };
 
 const char* logLevelName(LogLevel level);
 
