@@ -300,7 +300,7 @@ TEST(BotRunner, AScriptThatIsNoFileIsRefusedBeforeAnythingRuns) {
         std::ofstream out(big);
         for (int i = 0; i < 1'200'000; ++i) out << "frames 1\n";  // 10 MB of good lines
     }
-    for (const std::string path : {folder.string(), std::string("/dev/zero"), big.string(), scratch("none.bot").string()}) {
+    for (const std::string& path : {folder.string(), std::string("/dev/zero"), big.string(), scratch("none.bot").string()}) {
         EXPECT_FALSE(app::loadBotScript(path)) << path;
         app::CommandLine cl;
         cl.headless = true;

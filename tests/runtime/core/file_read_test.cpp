@@ -67,7 +67,7 @@ TEST(FileRead, ReadsOnlyARegularFileUpToTheCap) {
         EXPECT_EQ(r.bytes.size(), c.size) << c.path;
         EXPECT_NE(r.why.find(c.why), std::string::npos) << c.path << ": " << r.why;
         EXPECT_EQ(r.ok(), c.status == S::Read);
-        if (c.status == S::Refused) EXPECT_FALSE(r.why.empty()) << c.path;
+        EXPECT_EQ(r.why.empty(), c.status != S::Refused) << c.path;
     }
     EXPECT_EQ(readRegularFile((dir / "small").string(), 64).bytes, std::string("ab\0c", 4));
 }
