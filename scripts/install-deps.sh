@@ -11,6 +11,7 @@ packages=(
   desktop-file-utils lintian dpkg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -14,22 +14,22 @@ void AppTrace::stop() {
 
 void AppTrace::attach(rt::App& app) {
     if (!writer_.isOpen()) return;
-    auto write = [this, &app](std::string_view event, const std::vector<std::pair<std::string_view, std::string>>& fields) {
+    auto write = [this, &app](std::string_view event, TraceFields fields) {
         writer_.write(app.clock().time(), app.clock().frameCount(), event, fields);
     };
     auto& l = app.listeners();
-    l.sceneActivated.push_back([write](const std::string& name) { write("scene", {{"name", jsonQuoted(name)}}); });
+    l.sceneActivated.push_back([write](const std::string& name) { write("scene", {{"name", name}}); });
     l.hostCall.push_back([write](std::string_view method, std::string_view text) {
-        write("call", {{"method", jsonQuoted(method)}, {"text", jsonQuoted(text)}});
+        write("call", {{"method", method}, {"text", text}});
     });
     l.hostCallback.push_back([write](const rt::HostCallback& cb) {
-        write("callback", {{"object", jsonQuoted(cb.object)}, {"method", jsonQuoted(cb.method)}, {"text", jsonQuoted(cb.text)}});
+        write("callback", {{"object", cb.object}, {"method", cb.method}, {"text", cb.text}});
     });
     app.prefs().setFlushListener([write](std::string_view key, std::string_view value) {
-        write("pref", {{"key", jsonQuoted(key)}, {"value", jsonQuoted(value)}});
+        write("pref", {{"key", key}, {"value", value}});
     });
     logSink_ = rt::addLogSink([write](rt::LogLevel level, std::string_view text) {
-        write("log", {{"level", jsonQuoted(rt::logLevelName(level))}, {"text", jsonQuoted(text)}});
+        write("log", {{"level", rt::logLevelName(level)}, {"text", text}});
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
@@ -12,6 +11,7 @@
 #include "app/object_text.h"
 #include "app/startup.h"
 #include "app/app_trace.h"
+#include "runtime/core/file_read.h"
 #include "runtime/core/log.h"
 #include "runtime/core/prefs_store.h"
 
@@ -157,23 +157,20 @@ private:
     const Screenshot& screenshot_;
 };
 
-std::optional<std::string> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+// Far more than any script a person writes: what is bigger is not a script.
+constexpr size_t largestScript = 8 * 1024 * 1024;  // bytes
 
 }  // namespace
 
 std::optional<std::vector<BotCommand>> loadBotScript(const std::string& path) {
-    const auto text = readFile(path);
-    if (!text) {
-        std::cerr << "cannot read the script '" << path << "'\n";
+    const rt::FileRead file = rt::readRegularFile(path, largestScript);
+    if (!file.ok()) {
+        std::cerr << "cannot read the script '" << path << "'"
+                  << (file.status == rt::FileRead::Status::Missing ? ": there is no such file" : ": it " + file.why)
+                  << "\n";
         return std::nullopt;
     }
-    auto parsed = parseBotScript(*text);
+    auto parsed = parseBotScript(file.bytes);
     if (auto* error = std::get_if<BotScriptError>(&parsed)) {
         std::cerr << path << ":" << error->line << ": " << error->message << "\n";
         return std::nullopt;

@@ -156,9 +156,15 @@ std::string checkPrefValue(const BotCommand& command) {
     if (type == "int") {
         int parsed = 0;
         auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+        if (ec == std::errc::result_out_of_range) return "set-pref: '" + value + "' is out of the range of an int";
         if (ec != std::errc{} || end != value.data() + value.size()) return "set-pref: '" + value + "' is not an int";
-    } else if (type == "float" && !number(value)) {
-        return "set-pref: '" + value + "' is not a float";
+    } else if (type == "float") {
+        // Read as the float it is stored as: a double that is finite can still be past a float.
+        float parsed = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), parsed);
+        if (ec == std::errc::result_out_of_range) return "set-pref: '" + value + "' is out of the range of a float";
+        if (ec != std::errc{} || end != value.data() + value.size() || !std::isfinite(parsed))
+            return "set-pref: '" + value + "' is not a float";
     }
     return {};
 }
@@ -168,7 +174,10 @@ std::variant<BotCommand, BotScriptError> parseLine(std::string_view rest, int li
     std::string error;
     BotCommand command;
     command.line = lineNumber;
-    command.verb = *takeWord(rest, error);
+    // The caller hands only lines with something on them, but that may be a lone quote.
+    const auto verb = takeWord(rest, error);
+    if (!verb) return BotScriptError{lineNumber, error.empty() ? "no command" : error};
+    command.verb = *verb;
     const Grammar* g = nullptr;
     for (const auto& candidate : grammar())
         if (candidate.verb == command.verb) g = &candidate;

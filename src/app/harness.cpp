@@ -15,7 +15,7 @@ constexpr int pointerId = 0;
 
 Harness::Harness(rt::App& app) : app_(app) {
     app_.listeners().hostCall.push_back([this](std::string_view method, std::string_view text) {
-        hostCalls_.push_back({std::string(method), std::string(text), app_.clock().frameCount()});
+        hostCalls_.add({std::string(method), std::string(text), app_.clock().frameCount()});
     });
 }
 
@@ -113,15 +113,6 @@ void Harness::key(rt::Key key) {
 void Harness::deliver(std::string object, std::string method, std::string text) {
     app_.postHostCallback({std::move(object), std::move(method), std::move(text)});
     frames(1);
-}
-
-bool Harness::called(std::string_view method) const {
-    return std::any_of(hostCalls_.begin(), hostCalls_.end(), [&](const HostCallRecord& c) { return c.method == method; });
-}
-
-bool Harness::called(std::string_view method, std::string_view text) const {
-    return std::any_of(hostCalls_.begin(), hostCalls_.end(),
-                       [&](const HostCallRecord& c) { return c.method == method && c.text == text; });
 }
 
 }  // namespace app

@@ -2,13 +2,14 @@
 // Drives a headless App as a player would, at a fixed 60 frames a second of game time: presses,
 // taps and drags at screen points or on named objects, the back key and the keyboard, host answers. The tests and
 // the headless bot both use it.
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "runtime/core/app.h"
+#include "runtime/core/call_tally.h"
 #include "runtime/core/keys.h"
 
 namespace app {
@@ -57,13 +58,16 @@ public:
     // Delivered at the start of the next frame, which this runs.
     void deliver(std::string object, std::string method, std::string text = "");
 
-    const std::vector<HostCallRecord>& hostCalls() const { return hostCalls_; }
-    bool called(std::string_view method) const;
-    bool called(std::string_view method, std::string_view text) const;
+    // Every host call the App made is counted; the latest CallTally::keptRecords are kept in full.
+    const std::deque<HostCallRecord>& hostCalls() const { return hostCalls_.recent(); }
+    int callCount(std::string_view method) const { return hostCalls_.count(method); }
+    int callCount(std::string_view method, std::string_view text) const { return hostCalls_.count(method, text); }
+    bool called(std::string_view method) const { return callCount(method) > 0; }
+    bool called(std::string_view method, std::string_view text) const { return callCount(method, text) > 0; }
 
 private:
     rt::App& app_;
-    std::vector<HostCallRecord> hostCalls_;
+    rt::CallTally<HostCallRecord> hostCalls_;
     std::function<void()> beforeFrame_;
 };
 

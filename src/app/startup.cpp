@@ -8,6 +8,7 @@
 #include "host/auto_host.h"
 #include "host/desktop_host.h"
 #include "host/no_host.h"
+#include "host/receivers.h"
 #include "host/recording_host.h"
 #include "platform/audio_factory.h"
 #include "platform/curl/curl_web_client.h"
@@ -43,6 +44,7 @@ MadeApp makeApp(const CommandLine& cl, bool headless) {
     if (!headless || !cl.bannerServers.empty()) options.web = std::make_unique<rt::CurlWebClient>();
     auto app = std::make_unique<rt::App>(std::move(options));
     if (!cl.bannerServers.empty()) ads::bannerSettings(*app).servers = cl.bannerServers;
+    app->setHostCallbackFilter(host::receivers::accepts);
     content::jigsawLaunch(*app) = {cl.jigsawPicture, cl.jigsawSize, cl.jigsawRotation};
     host::AnswerSettings answers;
     answers.noFill = cl.noFill;

@@ -1,32 +1,18 @@
 #include "app/trace_writer.h"
 
-#include <cinttypes>
+#include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "runtime/core/log.h"
 
 namespace app {
 
-std::string jsonQuoted(std::string_view text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    out += '"';
-    return out;
+std::string TraceWriter::line(double time, uint64_t frame, std::string_view event, TraceFields fields) {
+    using Json = nlohmann::ordered_json;  // "t", "frame", "ev" first, as a reader scans them
+    // A tenth of a millisecond tells frames apart; more digits only make the trace longer.
+    Json out = {{"t", std::round(time * 1e4) / 1e4}, {"frame", frame}, {"ev", event}};
+    for (const auto& [name, value] : fields) out[std::string(name)] = value;
+    return out.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 bool TraceWriter::open(const std::string& path) {
@@ -44,21 +30,10 @@ TraceWriter::~TraceWriter() {
     if (file_) std::fclose(file_);
 }
 
-void TraceWriter::write(double time, uint64_t frame, std::string_view event,
-                        const std::vector<std::pair<std::string_view, std::string>>& fields) {
+void TraceWriter::write(double time, uint64_t frame, std::string_view event, TraceFields fields) {
     if (!file_) return;
-    char head[96];
-    std::snprintf(head, sizeof head, "{\"t\":%.4f,\"frame\":%" PRIu64 ",\"ev\":", time, frame);
-    std::string line = head;
-    line += jsonQuoted(event);
-    for (const auto& [name, value] : fields) {
-        line += ',';
-        line += jsonQuoted(name);
-        line += ':';
-        line += value;
-    }
-    line += "}\n";
-    std::fwrite(line.data(), 1, line.size(), file_);
+    const std::string text = line(time, frame, event, fields) + '\n';
+    std::fwrite(text.data(), 1, text.size(), file_);
 }
 
 }  // namespace app

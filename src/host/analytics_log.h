@@ -2,12 +2,12 @@
 // The desktop's analytics: each event the game reports ("callFlurry_single", "callFlurry") is one
 // JSON line appended to analytics.jsonl in the data folder,
 //
-//   {"t": 1718000000, "event": "NoOfAdsEVER", "param": "3"}
+//   {"t":1718000000,"event":"NoOfAdsEVER","param":"3"}
 //
 // with "param" null for an event without one. The file stays under maxBytes: a line that would
 // pass it first moves the file to analytics.1.jsonl (replacing the older one) and starts afresh.
-// Texts are escaped so that every line is valid JSON whatever the game sends (bytes that are not
-// UTF-8 become U+FFFD). Main thread only.
+// Lines are made by nlohmann-json, so every line is valid JSON whatever the game sends (control
+// bytes escaped, bytes that are not UTF-8 written as U+FFFD). Main thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>

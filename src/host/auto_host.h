@@ -3,11 +3,13 @@
 // that want the whole round trip. Every call and question is written down; the ones a phone
 // answers are answered after the delays in host/host_answers.h (real seconds, as given to
 // update()); the rest are only written down.
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/host_answers.h"
+#include "runtime/core/call_tally.h"
 #include "runtime/core/host_channel.h"
 
 namespace host {
@@ -34,15 +36,17 @@ public:
     HostAnswers& answers() { return answers_; }
     const HostAnswers& answers() const { return answers_; }
 
-    const std::vector<HeardCall>& calls() const { return calls_; }
+    // The latest rt::CallTally::keptRecords calls and questions, oldest first; a long run keeps
+    // only their counts beyond that.
+    const std::deque<HeardCall>& calls() const { return calls_.recent(); }
     // How many calls or questions of `method` (with `text`, when given) came.
-    int count(std::string_view method) const;
-    int count(std::string_view method, std::string_view text) const;
+    int count(std::string_view method) const { return calls_.count(method); }
+    int count(std::string_view method, std::string_view text) const { return calls_.count(method, text); }
     void clear() { calls_.clear(); }
 
 private:
     HostAnswers answers_;
-    std::vector<HeardCall> calls_;
+    rt::CallTally<HeardCall> calls_;
 };
 
 }  // namespace host

@@ -52,6 +52,14 @@ std::optional<float> number(std::string_view text) {
     return value;
 }
 
+// The whole number of quarter turns, at most one full turn either way, that `degrees` is.
+std::optional<float> quarterTurn(float degrees) {
+    if (std::abs(degrees) > 360 + turnSlack) return std::nullopt;
+    const float quarters = std::round(degrees / 90);
+    if (std::abs(degrees - quarters * 90) > turnSlack) return std::nullopt;
+    return quarters * 90 + 0.0f;  // + 0 turns -0 into 0
+}
+
 bool isSideLetters(std::string_view name) {
     if (name.size() != 4) return false;
     for (char letter : name)
@@ -102,6 +110,11 @@ std::optional<ParsedLayout> parseLayout(std::string_view text, std::string& why)
         why = std::to_string(records.size()) + " pieces do not make a square board";
         return std::nullopt;
     }
+    if (size < smallestBoard) {
+        why = "a board of " + std::to_string(size) + "x" + std::to_string(size) + " pieces is smaller than the smallest";
+        return std::nullopt;
+    }
+    const float reach = tableReach(size);
 
     ParsedLayout layout;
     layout.boardSize = size;
@@ -131,6 +144,10 @@ std::optional<ParsedLayout> parseLayout(std::string_view text, std::string& why)
                 why = where + " has a position that is not a number";
                 return std::nullopt;
             }
+            if (c < 2 && std::abs(*value) > reach) {
+                why = where + " lies off the table";
+                return std::nullopt;
+            }
             if (c < 2) piece.position[static_cast<int>(c)] = *value;
         }
         const auto rotation = number(fields[2]);
@@ -138,7 +155,12 @@ std::optional<ParsedLayout> parseLayout(std::string_view text, std::string& why)
             why = where + " has a turn that is not a number";
             return std::nullopt;
         }
-        piece.rotation = *rotation;
+        const auto turn = quarterTurn(*rotation);
+        if (!turn) {
+            why = where + " is turned by something other than quarter turns";
+            return std::nullopt;
+        }
+        piece.rotation = *turn;
         layout.pieces.push_back(std::move(piece));
     }
     return layout;

@@ -9,8 +9,9 @@
 // size is the square root of the record count. The z value is written but not read back.
 //
 // Reading refuses what the game never writes, so a damaged store cannot build a broken board: no
-// records, a count that is not the square of a board size, more pieces than the largest board,
-// a name that is not four side letters, a missing field, or a number that is not a finite number.
+// records, a count that is not the square of a board size from smallestBoard to largestBoard, a
+// name that is not four side letters, a missing field, a number that is not a finite number, a
+// position off the table (tableReach) or a turn that is not a quarter turn (read back exact).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,13 +25,22 @@ namespace layout_format {
 inline constexpr char puzzleDataSplit = '/';
 inline constexpr char pieceDataSplit = '*';
 inline constexpr char posDataSplit = ',';
+constexpr int smallestBoard = 3;  // pieces along a side
 constexpr int largestBoard = 15;  // pieces along a side
+// How far from the board's centre a piece can lie, either way in x and y: the game camera shows
+// 0.56 units a piece above and below the centre and, on the widest screens (32:9), just under 2
+// a piece to either side; the finger holds a piece up to a unit off its centre.
+constexpr float tableReachPerPiece = 2;  // world units per piece along a side
+constexpr float tableReachExtra = 1;     // world units
+constexpr float tableReach(int boardSize) { return tableReachPerPiece * static_cast<float>(boardSize) + tableReachExtra; }
+// A saved turn read back from its float may be a hair off the quarter turn it was.
+constexpr float turnSlack = 0.01f;  // degrees
 }  // namespace layout_format
 
 struct SavedPiece {
     std::string name;     // four side letters
     rt::Vec3 position{0};
-    float rotation = 0;   // degrees about the view axis
+    float rotation = 0;   // degrees about the view axis: a whole number of quarter turns
 };
 
 struct ParsedLayout {

@@ -1,36 +1,20 @@
 #pragma once
-// The text table: translated texts by key, read from a language file in the style of a gettext
-// PO file ("Languages/<name>" among the resources):
+// The text table: translated texts by key, read from a language file ("Languages/<name>" among
+// the resources; the format is in language_file.h).
 //
-//   msgid "PLAY"
-//   msgstr "Play"
-//   <blank line>
-//
-// An entry is stored when the line after its msgstr line is read (normally the blank line);
-// further plain lines replace and then extend that entry's text, one line each, which is how a
-// text of several lines is written:
-//
-//   msgid "HELP"
-//   msgstr ""
-//   <blank line>
-//   First line
-//   Second line
-//
-// A file whose first line is not a msgid line, that repeats a msgid, or that has a msgid or
-// msgstr line too short to hold its quotes, stops loading at that line (logged): the entries
-// read so far stay in the table, the shown labels are not refreshed, and the load still counts
-// as done (no fallback to another language).
+// A file that stops loading at a bad line keeps the entries read so far in the table, the shown
+// labels are not refreshed, and the load still counts as done (no fallback to another language).
 //
 // Everything is class-wide and reaches rt::App::current(); without an App, GetText returns the
 // key and the rest does nothing. The manager itself is a component on an object named "_LNG"
 // that survives scene loads, made on first use. Main thread only.
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "runtime/core/component.h"
 #include "runtime/core/singleton.h"
+#include "shell/language_file.h"
 
 namespace rt {
 class App;
@@ -42,7 +26,7 @@ class TextManager : public rt::Component, public rt::SingleInstance<TextManager>
 public:
     struct Statics {
         // Key text to translated text; none until a language is loaded or after a null load.
-        std::optional<std::map<std::string, std::string, std::less<>>> textTable;
+        std::optional<LanguageTable> textTable;
         std::string tmpJez;  // the last request: "Load-" or "set-" and the language name
     };
     static Statics& statics(rt::App& app);

@@ -292,6 +292,23 @@ TEST(BotRunner, DumpsTheLiveNamedObjects) {
     EXPECT_EQ(hidden.at("text"), "secret");
 }
 
+TEST(BotRunner, AScriptThatIsNoFileIsRefusedBeforeAnythingRuns) {
+    const auto folder = scratch("script-folder");
+    std::filesystem::create_directories(folder);
+    const auto big = scratch("big.bot");
+    {
+        std::ofstream out(big);
+        for (int i = 0; i < 1'200'000; ++i) out << "frames 1\n";  // 10 MB of good lines
+    }
+    for (const std::string& path : {folder.string(), std::string("/dev/zero"), big.string(), scratch("none.bot").string()}) {
+        EXPECT_FALSE(app::loadBotScript(path)) << path;
+        app::CommandLine cl;
+        cl.headless = true;
+        cl.script = path;
+        EXPECT_EQ(app::runHeadless(cl), app::exit_code::malformed) << path;
+    }
+}
+
 TEST(BotRunner, ADumpThatCannotBeWrittenIsLoggedAndTheRunGoesOn) {
     Bench bench;
     EXPECT_EQ(bench.run("dump-objects /no-such-folder/objects.json\nframes 1"), app::exit_code::ok);

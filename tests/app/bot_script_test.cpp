@@ -63,6 +63,18 @@ TEST(BotScript, RefusesMalformedLinesWithTheirNumber) {
         {"set-pref float key x\n", 1},
         {"expect-count Spark\n", 1},
         {"\n\nhost \"open\n", 3},
+        {"wait 1\n\"\n", 2},          // a line that is only an unclosed quote
+        {"\"wait 1\n", 1},
+        {"\"\n", 1},
+        // Values a pref cannot hold: past an int, past a float (which would store inf).
+        {"set-pref int key 3000000000\n", 1},
+        {"set-pref int key -2147483649\n", 1},
+        {"set-pref float key 1e39\n", 1},
+        {"set-pref float key -1e39\n", 1},
+        {"set-pref float key inf\n", 1},
+        {"expect-count Spark 4294967297\n", 1},
+        {"frames 3000000000\n", 1},
+        {"wait 40000000\n", 1},
         {"screenshot out.jpg\n", 1},
         // Numbers out of range: more than a day, more than ten million, not finite.
         {"wait 86401\n", 1},
@@ -136,6 +148,8 @@ TEST(BotScript, ReadsTheKeyboardTextPlaceAndDumpCommands) {
         {"dump-objects \"two words.json\"", "dump-objects", {"two words.json"}, {}},
         {"frames 10000000", "frames", {"10000000"}, {1e7}},
         {"wait 86400", "wait", {"86400"}, {86400}},
+        {"set-pref float f 3.4e38", "set-pref", {"float", "f", "3.4e38"}, {}},
+        {"set-pref int i -2147483648", "set-pref", {"int", "i", "-2147483648"}, {}},
     };
     for (const auto& c : cases) {
         const auto commands = parsed(c.line);

@@ -42,10 +42,10 @@ TEST_F(AnalyticsLogTest, TheDesktopHostWritesOneLineAnEvent) {
     host.call("callFlurry", "Weapon***M4***gold");  // split at the first separator only
     host.call("callFlurry", "NoValue");
     EXPECT_THAT(lines(folder / "data" / "analytics.jsonl"),
-                ElementsAre(R"({"t": 1718000000, "event": "OtvorioIgru", "param": null})",
-                            R"({"t": 1718000000, "event": "NoOfAdsEVER", "param": "3"})",
-                            R"({"t": 1718000000, "event": "Weapon", "param": "M4***gold"})",
-                            R"({"t": 1718000000, "event": "NoValue", "param": ""})"));
+                ElementsAre(R"({"t":1718000000,"event":"OtvorioIgru","param":null})",
+                            R"({"t":1718000000,"event":"NoOfAdsEVER","param":"3"})",
+                            R"({"t":1718000000,"event":"Weapon","param":"M4***gold"})",
+                            R"({"t":1718000000,"event":"NoValue","param":""})"));
 }
 
 TEST_F(AnalyticsLogTest, TextIsEscapedIntoValidJson) {
@@ -62,7 +62,7 @@ TEST_F(AnalyticsLogTest, TextIsEscapedIntoValidJson) {
         {"\xed\xa0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},  // a surrogate is not text
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AnalyticsLog::line(5, c.given, std::nullopt), "{\"t\": 5, \"event\": " + c.written + ", \"param\": null}")
+        EXPECT_EQ(AnalyticsLog::line(5, c.given, std::nullopt), "{\"t\":5,\"event\":" + c.written + ",\"param\":null}")
             << c.given;
 }
 
@@ -76,7 +76,7 @@ TEST_F(AnalyticsLogTest, AFullFileMovesAsideAtOneMegabyte) {
     }
     ASSERT_TRUE(log.event("E"));
     EXPECT_EQ(fs::file_size(log.olderPath()), analytics::maxBytes - one.size() + 1);
-    EXPECT_THAT(lines(log.path()), ElementsAre(R"({"t": 7, "event": "E", "param": null})"));
+    EXPECT_THAT(lines(log.path()), ElementsAre(R"({"t":7,"event":"E","param":null})"));
 
     // Filled up to exactly the limit, the file stays; one more line moves it (replacing the
     // older copy).
@@ -100,7 +100,7 @@ TEST_F(AnalyticsLogTest, ManyEventsNeverPassTheLimit) {
     }
     EXPECT_LE(fs::file_size(log.olderPath()), limit);
     EXPECT_FALSE(fs::exists(folder / "analytics.2.jsonl"));
-    EXPECT_EQ(lines(log.path()).back(), R"({"t": 1, "event": "event499", "param": "value"})");
+    EXPECT_EQ(lines(log.path()).back(), R"({"t":1,"event":"event499","param":"value"})");
     // A single event larger than the whole file is refused rather than breaking the limit.
     EXPECT_FALSE(log.event(std::string(limit, 'z')));
     EXPECT_LE(fs::file_size(log.path()), limit);
@@ -119,7 +119,7 @@ TEST_F(AnalyticsLogTest, TimeStampsAreUnixSeconds) {
     AnalyticsLog log(folder.string());
     ASSERT_TRUE(log.event("E"));
     const std::string line = lines(log.path()).at(0);
-    const long long t = std::stoll(line.substr(std::string("{\"t\": ").size()));
+    const long long t = std::stoll(line.substr(std::string("{\"t\":").size()));
     EXPECT_GT(t, 1700000000);  // after November 2023
     EXPECT_LT(t, 4102444800);  // before 2100
 }

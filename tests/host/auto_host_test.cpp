@@ -137,6 +137,19 @@ TEST(AutoHostTest, EverythingElseIsRecordedAndIgnored) {
     EXPECT_TRUE(host.answers().pending().empty());
 }
 
+TEST(AutoHostTest, ALongRunKeepsTheCountsButOnlyTheLatestCallsInFull) {
+    AutoHost host;
+    constexpr int calls = 50'000;  // a long tour's worth
+    for (int i = 0; i < calls; ++i) host.call(i % 2 ? "callFlurry" : "ShowBanner", i % 2 ? "Tick" : "");
+    EXPECT_EQ(host.calls().size(), rt::CallTally<HeardCall>::keptRecords);
+    EXPECT_EQ(host.count("ShowBanner"), calls / 2);
+    EXPECT_EQ(host.count("callFlurry", "Tick"), calls / 2);
+    EXPECT_EQ(host.calls().back().method, "callFlurry");
+    host.clear();
+    EXPECT_EQ(host.count("ShowBanner"), 0);
+    EXPECT_TRUE(host.calls().empty());
+}
+
 TEST(AutoHostTest, CameraPermissionIsHeldOnceAllowed) {
     AutoHost host;
     EXPECT_FALSE(host.ask("HasCameraaPremission"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -39,13 +40,13 @@ TEST(SavedLayout, ReadsBackWhatItWrote) {
     std::string text;
     const std::vector<rt::Vec3> at = {{-1, -1, -1}, {0, -1.04f, 0}, {1.5f, 2.25f, -1.2f}, {3, 3, 0}};
     const char* names[] = {"RUIR", "IURI", "UIRR", "RRUU"};
-    for (int i = 0; i < 4; ++i) appendRecord(text, names[i], at[static_cast<size_t>(i)], i * 90.0f);
+    for (int i = 0; i < 9; ++i) appendRecord(text, names[i % 4], at[static_cast<size_t>(i % 4)], (i % 4) * 90.0f);
 
     std::string why;
     const auto layout = parseLayout(text, why);
     ASSERT_TRUE(layout) << why;
-    EXPECT_EQ(layout->boardSize, 2);
-    ASSERT_EQ(layout->pieces.size(), 4u);
+    EXPECT_EQ(layout->boardSize, 3);
+    ASSERT_EQ(layout->pieces.size(), 9u);
     EXPECT_EQ(layout->pieces[1].name, "IURI");
     EXPECT_FLOAT_EQ(layout->pieces[1].position.y, -1.0f);
     EXPECT_FLOAT_EQ(layout->pieces[2].position.x, 1.5f);
@@ -81,6 +82,16 @@ TEST(SavedLayout, RefusesWhatTheGameNeverWrites) {
         {"lower case", ninePieces("ruir*(-1.0, -1.0, 0.0)*0/")},
         {"three letters", ninePieces("RUI*(-1.0, -1.0, 0.0)*0/")},
         {"five letters", ninePieces("RUIRR*(-1.0, -1.0, 0.0)*0/")},
+        // Boards the game never cuts, pieces out of reach, turns that are not quarter turns.
+        {"a 1x1 board", "RRRR*(0.0, 0.0, 0.0)*0/"},
+        {"a 2x2 board", std::string(eight, 0, eight.size() / 2)},
+        {"a piece far off", ninePieces("RUIR*(3e38, -1.0, 0.0)*0/")},
+        {"a piece far below", ninePieces("RUIR*(-1.0, -3e38, 0.0)*0/")},
+        {"a piece just off the table", ninePieces("RUIR*(7.1, 0.0, 0.0)*0/")},
+        {"an eighth of a turn", ninePieces("RUIR*(-1.0, -1.0, 0.0)*45/")},
+        {"a huge turn", ninePieces("RUIR*(-1.0, -1.0, 0.0)*1e30/")},
+        {"more than a full turn", ninePieces("RUIR*(-1.0, -1.0, 0.0)*450/")},
+        {"nearly a quarter turn", ninePieces("RUIR*(-1.0, -1.0, 0.0)*89.9/")},
     };
     for (const Case& c : cases) {
         std::string why;
@@ -96,6 +107,35 @@ TEST(SavedLayout, ToleratesWhatReadingDrops) {
     ASSERT_TRUE(layout) << why;
     EXPECT_EQ(layout->boardSize, 3);
     EXPECT_FLOAT_EQ(layout->pieces[0].position.x, -1.0f);
+}
+
+TEST(SavedLayout, TakesPiecesAnywhereOnTheTableTurnedByQuarterTurns) {
+    struct Case {
+        const char* record;  // the first of nine
+        rt::Vec2 position;
+        float rotation;
+    };
+    const Case cases[] = {
+        {"RUIR*(7.0, -7.0, 0.0)*0/", {7, -7}, 0},  // the edge of a 3x3 table
+        {"RUIR*(-7.0, 7.0, 0.0)*360/", {-7, 7}, 360},
+        {"RUIR*(0.0, 0.0, 0.0)*89.99999/", {0, 0}, 90},  // a turn read back a hair off
+        {"RUIR*(0.0, 0.0, 0.0)*270.00002/", {0, 0}, 270},
+        {"RUIR*(0.0, 0.0, 0.0)*-90/", {0, 0}, -90},
+        {"RUIR*(0.0, 0.0, 0.0)*-0.000001/", {0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        const auto layout = parseLayout(ninePieces(c.record), why);
+        ASSERT_TRUE(layout) << c.record << ": " << why;
+        EXPECT_EQ(rt::Vec2(layout->pieces[0].position), c.position) << c.record;
+        EXPECT_EQ(layout->pieces[0].rotation, c.rotation) << c.record;
+        EXPECT_FALSE(std::signbit(layout->pieces[0].rotation) && c.rotation == 0) << c.record;
+    }
+    // The largest board reaches further.
+    std::string big;
+    for (int i = 0; i < 225; ++i) big += "RRRR*(31.0, -31.0, 0.0)*180/";
+    std::string why;
+    EXPECT_TRUE(parseLayout(big, why)) << why;
 }
 
 }  // namespace

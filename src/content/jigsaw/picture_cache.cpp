@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <span>
 #include <system_error>
 
+#include "runtime/core/file_read.h"
 #include "runtime/core/log.h"
 
 namespace content {
@@ -140,21 +141,19 @@ void PictureCache::touch(int index) {
 }
 
 std::unique_ptr<rt::Image> PictureCache::readImage(const std::string& path, int expectedSize) const {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return nullptr;  // not made yet: the usual first run
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        rt::logWarning("PictureCache: cannot read ", path, ", painting it again");
+    // Deflate barely grows even noise, so twice the raw pixels is more than any PNG written here.
+    const size_t largestFile = static_cast<size_t>(expectedSize) * expectedSize * 4 * 2 + 64 * 1024;  // bytes
+    const rt::FileRead file = rt::readRegularFile(path, largestFile);
+    if (file.status == rt::FileRead::Status::Missing) return nullptr;  // not made yet: the usual first run
+    if (!file.ok()) {
+        rt::logWarning("PictureCache: ", path, " ", file.why, ", painting it again");
         return nullptr;
     }
-    std::optional<rt::Image> decoded = rt::decodePng(bytes);
+    const std::span bytes(reinterpret_cast<const uint8_t*>(file.bytes.data()), file.bytes.size());
+    std::optional<rt::Image> decoded = rt::decodePng(bytes, expectedSize, expectedSize);
     if (!decoded) {
-        rt::logWarning("PictureCache: ", path, " is not a readable PNG, painting it again");
-        return nullptr;
-    }
-    if (decoded->width != expectedSize || decoded->height != expectedSize) {
-        rt::logWarning("PictureCache: ", path, " is ", decoded->width, "x", decoded->height, ", not ", expectedSize,
-                       "x", expectedSize, ", painting it again");
+        rt::logWarning("PictureCache: ", path, " is not a readable ", expectedSize, "x", expectedSize,
+                       " PNG, painting it again");
         return nullptr;
     }
     return std::make_unique<rt::Image>(std::move(*decoded));
@@ -176,6 +175,8 @@ void PictureCache::writeImage(const rt::Image& image, const std::string& path) {
     // Written under another name and renamed, so a crash mid-write never leaves a torn PNG
     // under the real name.
     const std::string partial = path + ".part";
+    // Whatever is in the way goes first: a FIFO left there would hold the write for ever.
+    fs::remove(partial, error);
     {
         std::ofstream file(partial, std::ios::binary | std::ios::trunc);
         if (file) file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

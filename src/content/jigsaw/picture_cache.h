@@ -5,8 +5,10 @@
 //   <folder>/jigsaw-pictures/v<version>-<size>/picture-NN.png   the full pictures
 //   <folder>/jigsaw-pictures/v<version>-<size>/icon-NN.png      their thumbnails for the menu
 //
-// A cache file that does not decode, or has the wrong size, is logged and painted again. A folder
-// that cannot be written is logged once, and the cache goes on in memory only.
+// A cache file that does not decode, or has the wrong size, is logged and painted again; so is
+// anything else in its place (a folder, a pipe, a device, a file too big to be one of ours), which
+// is never read. A folder that cannot be written is logged once, and the cache goes on in memory
+// only.
 //
 // Memory: every icon that was asked for stays; of the full pictures only the `maxPictures` most
 // recently asked stay, the rest are dropped and come back from disk when asked again.

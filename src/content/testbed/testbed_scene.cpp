@@ -33,19 +33,6 @@ protected:
     }
 };
 
-// Answers the host's "Ping" by storing its text and calling "Pong" with it.
-class HostEcho : public rt::Component {
-protected:
-    void awake() override { bind("Ping", &HostEcho::Ping); }
-
-private:
-    void Ping(const std::string& text) {
-        app().prefs().setString("testbedPing", text);
-        app().prefs().flush();
-        app().callHost("Pong", text);
-    }
-};
-
 // A spark every second; each lives 2.5 s.
 class SparkSpawner : public rt::Component {
 protected:
@@ -112,7 +99,6 @@ void buildTestbed(rt::Scene& scene) {
     lamp.setTag("Light");
     box(scene, "Switch", {0, 2, 0}).addComponent<LampSwitch>().lamp = lamp.id();
     box(scene, "Door", {5, 2, 0}).addComponent<Door>();
-    scene.createObject("HostReceiver").addComponent<HostEcho>();
     scene.createObject("Spawner").addComponent<SparkSpawner>();
 }
 

@@ -31,6 +31,19 @@ void appendToVector(void* context, void* data, int size) {
     out->insert(out->end(), bytes, bytes + size);
 }
 
+// Whether every chunk up to IEND lies within the bytes. The decoder makes room for a chunk's
+// declared length before it reads it, so one small file claiming a 2 GB chunk would cost 2 GB.
+bool chunksFit(std::span<const uint8_t> png) {
+    constexpr size_t signatureBytes = 8, headBytes = 8, crcBytes = 4;  // head: length, type
+    for (size_t at = signatureBytes; at + headBytes <= png.size();) {
+        const uint32_t length = uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 | uint32_t{png[at + 2]} << 8 | png[at + 3];
+        if (length > png.size() - at - headBytes) return false;
+        if (std::equal(png.begin() + at + 4, png.begin() + at + 8, "IEND")) return true;
+        at += headBytes + length + crcBytes;
+    }
+    return true;  // cut short between chunks: the decoder says what is missing
+}
+
 }  // namespace
 
 Image::Image(int w, int h, Color fill) {
@@ -147,6 +160,10 @@ std::optional<Image> decodePng(std::span<const uint8_t> bytes, int width, int he
     if (bytes.size() < sizeof signature || bytes.size() > static_cast<size_t>(INT_MAX) ||
         !std::equal(std::begin(signature), std::end(signature), bytes.begin())) {
         logError("decodePng: ", bytes.size(), " bytes that are not a PNG");
+        return std::nullopt;
+    }
+    if (!chunksFit(bytes)) {
+        logError("decodePng: a chunk claims more bytes than the ", bytes.size(), " there are");
         return std::nullopt;
     }
     int w = 0, h = 0, channels = 0;

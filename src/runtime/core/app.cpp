@@ -91,6 +91,10 @@ void App::deliverHostCallbacks(double realSeconds) {
     delivering_.swap(hostInbox_);
     for (const HostCallback& cb : delivering_) {
         for (auto& listener : listeners_.hostCallback) listener(cb);
+        if (acceptsHostCallback_ && !acceptsHostCallback_(cb.object, cb.method)) {
+            logWarning("host answer ", cb.method, " for '", cb.object, "' refused: not a callback the host sends it");
+            continue;
+        }
         GameObject* target = scene_->find(cb.object);
         if (!target) {
             logWarning("host answer ", cb.method, " for '", cb.object, "': no such active object");

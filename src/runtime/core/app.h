@@ -115,6 +115,11 @@ public:
     bool askHost(std::string_view method);
     // Delivered at the start of the next frame to the active object of that name.
     void postHostCallback(HostCallback callback);
+    // Which answers reach the scene: one the filter refuses is heard by the listeners, then
+    // logged and dropped. Without a filter every answer is delivered; the game sets the list of
+    // callbacks its host sends when it makes the App.
+    using HostCallbackFilter = std::function<bool(std::string_view object, std::string_view method)>;
+    void setHostCallbackFilter(HostCallbackFilter accepts) { acceptsHostCallback_ = std::move(accepts); }
     void setHost(std::unique_ptr<HostChannel> host);
     HostChannel* host() { return host_.get(); }
 
@@ -157,6 +162,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::vector<HostCallback> hostInbox_;
     std::vector<HostCallback> delivering_;
+    HostCallbackFilter acceptsHostCallback_;
     AppListeners listeners_;
     std::function<void()> render_;
     bool quitRequested_ = false;

@@ -31,6 +31,7 @@ const char* logLevelName(LogLevel level) {
         case LogLevel::Info: return "info";
         case LogLevel::Warning: return "warning";
         case LogLevel::Error: return "error";
+        case LogLevel::Off: return "off";
     }
     return "info";
 }
@@ -48,10 +49,38 @@ void removeLogSink(int id) {
 
 void setLogLevel(LogLevel level) { state().minimum = level; }
 
+std::string escapedForLog(std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c != 0x7f) {
+            out += ch;
+            continue;
+        }
+        out += '\\';
+        switch (c) {
+            case '\n': out += 'n'; break;
+            case '\r': out += 'r'; break;
+            case '\t': out += 't'; break;
+            default:
+                out += 'x';
+                out += hex[c >> 4];
+                out += hex[c & 0xf];
+        }
+    }
+    return out;
+}
+
 void logLine(LogLevel level, std::string_view text) {
     auto& s = state();
     if (level < s.minimum) return;
-    std::fprintf(stderr, "[%s] %.*s\n", logLevelName(level), static_cast<int>(text.size()), text.data());
+    // Text from files, the host or the player may hold anything: a NUL must not cut the line and
+    // a control byte must neither break it nor reach the terminal as a command. One write, so
+    // that lines never mix.
+    const std::string line = std::string("[") + logLevelName(level) + "] " + escapedForLog(text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
     for (const auto& entry : s.sinks) entry.sink(level, text);
 }
 

@@ -8,7 +8,8 @@
 
 namespace rt {
 
-enum class LogLevel { Debug, Info, Warning, Error };
+// Off is only a threshold for setLogLevel: it drops every line (a fuzz run logs millions of bad inputs).
+enum class LogLevel { Debug, Info, Warning, Error, Off };
 
 const char* logLevelName(LogLevel level);
 
@@ -21,7 +22,11 @@ void removeLogSink(int id);
 // Lines below this level are dropped (stderr and sinks). Default: Info.
 void setLogLevel(LogLevel level);
 
+// On stderr, control bytes (a NUL too) are written escaped ("\n", "\x1b"), so every line stays one
+// whole line; sinks get the text as it was.
 void logLine(LogLevel level, std::string_view text);
+// The text as stderr shows it.
+std::string escapedForLog(std::string_view text);
 
 template <typename... Args>
 std::string concat(const Args&... args) {

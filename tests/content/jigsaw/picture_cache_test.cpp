@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -133,6 +137,46 @@ TEST_F(PictureCacheTest, AnUnusableFileIsLoggedAndPaintedAgain) {
         ASSERT_TRUE(decoded) << c.what;
         EXPECT_EQ(decoded->pixels, cache.picture(5).pixels) << c.what;
     }
+}
+
+TEST_F(PictureCacheTest, WhatIsNoPictureFileInItsPlaceIsNeverReadAndThePictureIsPainted) {
+    // Each of these once aborted the game, hung it or filled its memory.
+    const std::function<void(const fs::path&)> planted[] = {
+        [](const fs::path& p) { fs::create_directories(p / "inside"); },  // a folder, not empty
+        [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+        [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+        [](const fs::path& p) { writeFile(p, std::vector<uint8_t>(300 * 1024, 'j')); },  // far past a 32x32 PNG
+        [](const fs::path& p) {  // a real PNG that declares a huge picture
+            std::vector<uint8_t> png = rt::encodePng(rt::Image(1, 1));
+            const uint8_t huge[8] = {0, 0, 0x40, 0, 0, 0, 0x40, 0};  // 16384 x 16384
+            std::copy(std::begin(huge), std::end(huge), png.begin() + 16);
+            writeFile(p, png);
+        },
+    };
+    int n = 0;
+    for (const auto& plant : planted) {
+        const fs::path path = folder / ("case" + std::to_string(n++));
+        PictureCache probe(path.string(), size);
+        const fs::path file = picturePath(probe, "picture-05.png");
+        fs::create_directories(file.parent_path());
+        plant(file);
+
+        Warnings warnings;
+        PictureCache cache(path.string(), size);
+        EXPECT_EQ(cache.picture(5).pixels, pictures::paint(5, size).pixels) << file;
+        EXPECT_EQ(cache.paintCount(), 1) << file;
+        EXPECT_TRUE(warnings.mention(file.string())) << file;
+    }
+}
+
+TEST_F(PictureCacheTest, APipeWhereThePictureIsWrittenDoesNotHoldTheGame) {
+    PictureCache probe(folder.string(), size);
+    const fs::path file = picturePath(probe, "picture-02.png");
+    fs::create_directories(file.parent_path());
+    ASSERT_EQ(::mkfifo((file.string() + ".part").c_str(), 0600), 0);
+    PictureCache cache(folder.string(), size);
+    EXPECT_EQ(cache.picture(2).width, size);
+    EXPECT_TRUE(fs::is_regular_file(file));
 }
 
 TEST_F(PictureCacheTest, AFolderThatCannotBeWrittenIsLoggedOnceAndTheCacheGoesOnInMemory) {

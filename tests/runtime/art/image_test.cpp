@@ -224,6 +224,13 @@ TEST(Image, DecodingRefusesOtherFormatsAndSizesItWasNotAskedFor) {
         {"a small PNG declaring 16384 x 16384", declaring(16384, 16384), 0, 0, false},
         {"a small PNG declaring 9000 x 9000", declaring(9000, 9000), 0, 0, false},
         {"declaring the size asked for, then cut short", declaring(1024, 1024), 1024, 1024, false},
+        // The decoder would make room for the claimed 2 GB before finding the bytes missing.
+        {"a chunk claiming 2 GB", [] {
+             std::vector<uint8_t> png = encodePng(patterned(8, 8));
+             const uint8_t huge[4] = {0x7f, 0xff, 0xff, 0xff};
+             std::copy(std::begin(huge), std::end(huge), png.begin() + 33);  // the chunk after IHDR
+             return png;
+         }(), 8, 8, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

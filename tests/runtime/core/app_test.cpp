@@ -91,6 +91,27 @@ TEST(AppFrameTest, HostAnswerCarriesItsText) {
     EXPECT_EQ(heard, "coins:5");
 }
 
+TEST(AppFrameTest, AHostAnswerTheFilterRefusesIsHeardLoggedAndNotDelivered) {
+    App app{rt::headlessOptions()};
+    LogCounter logs;
+    GameObject& a = app.scene().createObject("Ads");
+    Log log;
+    Recorder& r = a.addComponent<Recorder>(log);
+    std::vector<std::string> delivered, heard;
+    r.bindFn("onReward", [&](const OpArg&) { delivered.push_back("onReward"); });
+    r.bindFn("GiveCoins", [&](const OpArg&) { delivered.push_back("GiveCoins"); });
+    app.listeners().hostCallback.push_back([&](const HostCallback& cb) { heard.push_back(cb.method); });
+    app.setHostCallbackFilter([](std::string_view object, std::string_view method) {
+        return object == "Ads" && method == "onReward";
+    });
+    app.postHostCallback({"Ads", "GiveCoins", ""});
+    app.postHostCallback({"Ads", "onReward", ""});
+    app.step(1.0 / 60);
+    EXPECT_EQ(delivered, std::vector<std::string>{"onReward"});
+    EXPECT_EQ(heard, (std::vector<std::string>{"GiveCoins", "onReward"}));
+    EXPECT_EQ(logs.warnings, 1);
+}
+
 TEST(AppFrameTest, TheNewestAppIsCurrentUntilItGoes) {
     EXPECT_EQ(App::current(), nullptr);
     {
