@@ -69,6 +69,8 @@ const std::map<std::string, std::string>& typicalScripts() {
         {"LoadingScene", "wait 1\n"},
         {"mainScene", "set-pref int rated 1\nwait 1\ntap 0.5 0.5\nwait 1.5\n"},
         {"MainSceneJigsaw", "wait 1\npress 0.1 0.5\nframes 2\n"},
+        // A run under way: started, a stick grown and dropped, the hero walking it.
+        {"StickHerooo", "wait 1\nkey Space\nwait 1\nhold-key Space 0.7\n"},
     };
     return scripts;
 }
