@@ -18,7 +18,12 @@ if [[ $# -gt 0 ]]; then targets=("$@"); else targets=("${all[@]}"); fi
 
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBLASTER_FUZZ=ON >/dev/null
-cmake --build "$build" --target fuzzers >/dev/null
+mkdir -p "$build"
+if ! cmake --build "$build" --target fuzzers >"$build/build.log" 2>&1; then
+  tail -30 "$build/build.log"
+  echo "fuzz: the targets do not build (whole log: $build/build.log)"
+  exit 1
+fi
 
 # Seeds the repository keeps beyond fuzz/corpus: real scripts and the shipped language file.
 extra_seeds() {
