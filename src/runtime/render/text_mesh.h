@@ -20,13 +20,6 @@ namespace rt {
 
 class App;
 
-// Which point of the text's box sits at the object's origin.
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
-
 namespace text_mesh {
 constexpr float kBakePixelSize = 64;  // pixels per em of the shared font's atlas
 constexpr const char* kFontResource = "fonts/DejaVuSans.ttf";

@@ -16,12 +16,6 @@
 
 namespace rt {
 
-enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
-};
-
 class UiText : public UiGraphic {
 public:
     std::string text;                        // UTF-8; '\n' breaks lines
