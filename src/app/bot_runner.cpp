@@ -12,6 +12,8 @@
 #include "app/app_trace.h"
 #include "runtime/core/log.h"
 #include "runtime/core/prefs_store.h"
+#include "runtime/render/text_mesh.h"
+#include "runtime/ui/ui_text.h"
 
 namespace app {
 namespace {
@@ -27,6 +29,15 @@ std::optional<std::string> prefText(const rt::PrefsStore& prefs, const std::stri
         return out.str();
     }
     return prefs.getString(key);
+}
+
+// The text an object shows, from its UI text or its world text.
+std::optional<std::string> shownText(rt::Scene& scene, const std::string& name) {
+    const rt::GameObject* object = scene.find(name);
+    if (!object) return std::nullopt;
+    if (const auto* ui = object->getComponent<rt::UiText>()) return ui->text;
+    if (const auto* mesh = object->getComponent<rt::TextMesh>()) return mesh->text;
+    return std::nullopt;
 }
 
 bool prefMatches(const rt::PrefsStore& prefs, const std::string& key, const std::string& expected) {
@@ -56,7 +67,12 @@ public:
         else if (c.verb == "drag") h_.drag(h_.pixelsAt(n[0], n[1]), h_.pixelsAt(n[2], n[3]), n[4]);
         else if (c.verb == "tap-object") {
             if (!h_.tapObject(w[0])) return "no active object named '" + w[0] + "' on screen to tap";
-        } else if (c.verb == "back") h_.back();
+        } else if (c.verb == "swipe-object") {
+            const float pixels = static_cast<float>(n[1]) * static_cast<float>(app.screen().height());
+            if (!h_.swipeObject(w[0], static_cast<float>(n[0]), pixels, n[2]))
+                return "no active object named '" + w[0] + "' on screen to swipe";
+        } else if (c.verb == "key") h_.key(*rt::keyFromName(w[0]));
+        else if (c.verb == "back") h_.back();
         else if (c.verb == "host") h_.deliver(w[0], w[1], w.size() > 2 ? w[2] : "");
         else if (c.verb == "set-pref") {
             auto& prefs = app.prefs();
@@ -87,6 +103,11 @@ public:
         } else if (c.verb == "expect-call") {
             const bool found = w.size() > 1 ? h_.called(w[0], w[1]) : h_.called(w[0]);
             if (!found) return "no host call " + w[0] + (w.size() > 1 ? " with '" + w[1] + "'" : std::string()) + " was made";
+        } else if (c.verb == "expect-text") {
+            const std::string expected = w.size() > 1 ? w[1] : std::string();
+            const auto shown = shownText(app.scene(), w[0]);
+            if (!shown) return "no active object named '" + w[0] + "' with a text";
+            if (*shown != expected) return "'" + w[0] + "' shows '" + *shown + "', not '" + expected + "'";
         } else if (c.verb == "screenshot") {
             if (screenshot_) screenshot_(w[0]);
             else rt::logDebug("screenshot ", w[0], ": nothing is drawn headless");

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "runtime/core/keys.h"
+
 namespace app {
 namespace {
 
@@ -24,6 +26,8 @@ const std::vector<Grammar>& grammar() {
         {"release", {Arg::Number, Arg::Number}},
         {"drag", {Arg::Number, Arg::Number, Arg::Number, Arg::Number, Arg::Number}},
         {"tap-object", {Arg::Text}},
+        {"swipe-object", {Arg::Word, Arg::Number, Arg::Number, Arg::Number}},
+        {"key", {Arg::Word}},
         {"back", {}},
         {"host", {Arg::Word, Arg::Word, Arg::Text}, 1},
         {"set-pref", {Arg::PrefType, Arg::Word, Arg::Text}},
@@ -34,6 +38,7 @@ const std::vector<Grammar>& grammar() {
         {"expect-tag-count", {Arg::Word, Arg::Count}},
         {"expect-pref", {Arg::Word, Arg::Text}},
         {"expect-call", {Arg::Word, Arg::Text}, 1},
+        {"expect-text", {Arg::Word, Arg::Text}, 1},
         {"screenshot", {Arg::Text}},
     };
     return g;
@@ -159,6 +164,10 @@ std::variant<std::vector<BotCommand>, BotScriptError> parseBotScript(std::string
         for (size_t i = 0; pointing && i < command.numbers.size() && i < 4; ++i)
             if (command.numbers[i] > 1)
                 return BotScriptError{lineNumber, command.verb + ": coordinates are fractions of the screen, 0 to 1"};
+        if (command.verb == "key" && !rt::keyFromName(command.words[0]))
+            return BotScriptError{lineNumber, "key: no key called '" + command.words[0] + "'"};
+        if (command.verb == "swipe-object" && command.numbers[0] > 360)
+            return BotScriptError{lineNumber, "swipe-object: the direction is degrees, 0 to 360"};
         if (command.verb == "screenshot" && !command.words[0].ends_with(".png"))
             return BotScriptError{lineNumber, "screenshot: the file must end in .png"};
         commands.push_back(std::move(command));

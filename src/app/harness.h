@@ -44,6 +44,10 @@ public:
     // (else its origin) through the main camera. Nothing when it is not found or no camera sees it.
     std::optional<rt::Vec2> screenPointOf(std::string_view name);
     bool tapObject(std::string_view name);
+    // A drag from the named object's point toward `degrees` (0 right, 90 up), `pixels` long.
+    bool swipeObject(std::string_view name, float degrees, float pixels, double seconds);
+    // Down for a frame, then up for a frame.
+    void key(rt::Key key);
     void back();
     // Delivered at the start of the next frame, which this runs.
     void deliver(std::string object, std::string method, std::string text = "");

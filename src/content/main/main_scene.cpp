@@ -4,8 +4,8 @@
 #include "content/main/main_scene_panels.h"
 #include "content/kit/palette.h"
 #include "content/main/splash_builder.h"
-#include "content/main/stage_placeholder.h"
 #include "content/main/weapon_menu_builder.h"
+#include "content/weapons/weapon_stage.h"
 #include "runtime/anim/animator.h"
 #include "runtime/core/app.h"
 #include "runtime/audio/audio_source.h"
@@ -99,7 +99,7 @@ GameObject& standIn(Scene& scene, std::string name) { return scene.createObject(
 void buildMain(Scene& scene) {
     App& app = scene.app();
     app.screen().setOrientation(Orientation::Landscape);
-    registerStagePlaceholder(app);
+    registerWeaponStage(app);
 
     auto& cameraObject = scene.createObject("Main Camera");
     cameraObject.setTag("MainCamera");
@@ -170,6 +170,7 @@ void buildMain(Scene& scene) {
     // The canvases: the stage's controls and the panels over everything.
     const MainScenePanels panels = buildMainScenePanels(scene, controllerObject, &menu);
     game.InGameCanvas = panels.inGameCanvas;
+    buildWeaponHud(scene, panels.inGameCanvas);
     game.M_Parent = panels.mParent;
     game.Eff_Button = panels.effButton;
     game.effPanel = panels.effPanel;
