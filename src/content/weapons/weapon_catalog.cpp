@@ -14,7 +14,7 @@ std::span<const WeaponDef> weaponDefs() {
     // Built once: the definitions are constant data that only code can spell out.
     static const std::vector<WeaponDef> all = [] {
         std::vector<WeaponDef> defs;
-        for (WeaponDef (*make)() : {pistolDef})
+        for (WeaponDef (*make)() : {pistolDef, revolverDef, goldenRevolverDef})
             defs.push_back(make());
         return defs;
     }();

@@ -17,7 +17,7 @@ namespace {
 using namespace rt;
 using namespace palette;
 
-constexpr int artVersion = 1;  // bump when any of these drawings change
+constexpr int artVersion = 2;  // bump when any of these drawings change
 constexpr const char* holderName = "WeaponStageArt";
 
 Image chip() {
@@ -139,11 +139,13 @@ Image fireFlash() {
     Image image(192, 192);
     VectorCanvas c(image);
     const Vec2 centre{96, 96};
-    c.fillCircle(centre, 94, Paint::radial(centre, 94, {{0, Color::hex(0xfff6c8)}, {0.35f, yellow.withAlpha(0.85f)},
-                                                        {0.7f, orange.withAlpha(0.35f)}, {1, orange.withAlpha(0)}}));
-    const auto spikes = art_shapes::starPoints(centre, 90, 30, 7);
-    c.fillPolygon(spikes, Paint::radial(centre, 90, Color::hex(0xfffbe6), orange.withAlpha(0.2f)));
-    c.fillCircle(centre, 26, Color::white());
+    c.fillCircle(centre, 92, Paint::radial(centre, 92, {{0, yellow.withAlpha(0.9f)}, {0.6f, orange.withAlpha(0.5f)},
+                                                        {1, orange.withAlpha(0)}}));
+    const auto outer = art_shapes::starPoints(centre, 90, 34, 8);
+    c.fillPolygon(outer, Paint::radial(centre, 90, yellow, orange));
+    const auto inner = art_shapes::starPoints(centre, 58, 26, 8);
+    c.fillPolygon(inner, Paint::radial(centre, 58, Color::white(), yellow));
+    c.fillCircle(centre, 20, Color::white());
     return image;
 }
 

@@ -165,7 +165,7 @@ ParticleSystem& muzzleFlash(Scene& scene, Transform& body, const WeaponEffects& 
     switch (fx.flash) {
         case FlashLook::Fire:
             p.sprite = art.get(stage_art::names::fireFlash);
-            p.startLifetime = {0.06f, 0.08f};
+            p.startLifetime = {0.09f, 0.12f};
             p.sizeOverLifetime.keys = {{0, 0.7f}, {0.3f, 1}, {1, 0.5f}};
             p.colorOverLifetime.keys = {{0, Color::white()}, {1, Color::white().withAlpha(0)}};
             break;
