@@ -14,7 +14,9 @@ std::span<const WeaponDef> weaponDefs() {
     // Built once: the definitions are constant data that only code can spell out.
     static const std::vector<WeaponDef> all = [] {
         std::vector<WeaponDef> defs;
-        for (WeaponDef (*make)() : {pistolDef, revolverDef, goldenRevolverDef})
+        for (WeaponDef (*make)() : {pistolDef, revolverDef, pumpShotgunDef, magicWandDef, bubbleBottleDef,
+                                     tacticalPistolDef, clearPistolDef, sniperRifleDef, machinePistolDef,
+                                     goldenRevolverDef})
             defs.push_back(make());
         return defs;
     }();
