@@ -86,6 +86,10 @@ public:
         else if (c.verb == "drag") h_.drag(h_.pixelsAt(n[0], n[1]), h_.pixelsAt(n[2], n[3]), n[4]);
         else if (c.verb == "tap-object") {
             if (!h_.tapObject(w[0])) return "no active object named '" + w[0] + "' on screen to tap";
+        } else if (c.verb == "swipe-object") {
+            const float pixels = static_cast<float>(n[1]) * static_cast<float>(app.screen().height());
+            if (!h_.swipeObject(w[0], static_cast<float>(n[0]), pixels, n[2]))
+                return "no active object named '" + w[0] + "' on screen to swipe";
         } else if (c.verb == "back") h_.back();
         else if (c.verb == "key") h_.key(*rt::keyFromName(w[0]));
         else if (c.verb == "hold-key") {

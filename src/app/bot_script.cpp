@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-enum class Arg { Seconds, Fraction, Count, Word, Text, PrefType, Key };
+enum class Arg { Seconds, Fraction, Count, Degrees, Word, Text, PrefType, Key };
 
 struct Grammar {
     std::string_view verb;
@@ -26,6 +26,7 @@ const std::vector<Grammar>& grammar() {
         {"release", {Arg::Fraction, Arg::Fraction}},
         {"drag", {Arg::Fraction, Arg::Fraction, Arg::Fraction, Arg::Fraction, Arg::Seconds}},
         {"tap-object", {Arg::Text}},
+        {"swipe-object", {Arg::Word, Arg::Degrees, Arg::Fraction, Arg::Seconds}},
         {"back", {}},
         {"key", {Arg::Key}},
         {"hold-key", {Arg::Key, Arg::Seconds}},
@@ -125,6 +126,7 @@ std::string checkArgument(Arg kind, const std::string& verb, const std::string& 
     case Arg::Seconds:
     case Arg::Fraction:
     case Arg::Count:
+    case Arg::Degrees:
         value = number(word);
         if (!value) return verb + ": " + quoted + " is not a number";
         if (*value < 0) return verb + ": " + quoted + " is negative";
@@ -133,6 +135,7 @@ std::string checkArgument(Arg kind, const std::string& verb, const std::string& 
             return verb + ": " + quoted + " is more than " + std::to_string(static_cast<int>(maxCount));
         if (kind == Arg::Seconds && *value > maxSeconds)
             return verb + ": " + quoted + " is more than a day (" + std::to_string(static_cast<int>(maxSeconds)) + " s)";
+        if (kind == Arg::Degrees && *value > 360) return verb + ": the direction is degrees, 0 to 360, not " + quoted;
         if (kind == Arg::Fraction && *value > 1)
             return verb + ": " + quoted + " is more than 1: positions on screen are fractions of it, 0 to 1";
         return {};

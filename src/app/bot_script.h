@@ -3,7 +3,8 @@
 // of the screen with the origin at the top left.
 //
 //   wait SECONDS | frames N | tap X Y | press X Y | release X Y | drag X0 Y0 X1 Y1 SECONDS
-//   tap-object NAME | back | key KEY | hold-key KEY SECONDS | host OBJECT METHOD [TEXT]
+//   tap-object NAME | swipe-object NAME DEGREES LENGTH SECONDS | back | key KEY | hold-key KEY SECONDS
+//   host OBJECT METHOD [TEXT]
 //   set-pref int|float|string KEY VALUE
 //   expect-scene NAME | expect-active NAME | expect-inactive NAME | expect-count NAME N
 //   expect-tag-count TAG N | expect-pref KEY VALUE | expect-call METHOD [TEXT]

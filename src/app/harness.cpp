@@ -90,6 +90,14 @@ bool Harness::tapObject(std::string_view name) {
     return true;
 }
 
+bool Harness::swipeObject(std::string_view name, float degrees, float pixels, double seconds) {
+    const auto point = screenPointOf(name);
+    if (!point) return false;
+    const float a = glm::radians(degrees);
+    drag(*point, *point + pixels * rt::Vec2(std::cos(a), std::sin(a)), seconds);
+    return true;
+}
+
 void Harness::back() {
     app_.input().backKey();
     frames(1);

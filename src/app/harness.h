@@ -49,6 +49,8 @@ public:
     // The same for an object in hand (asked of an inactive one, where it would show).
     std::optional<rt::Vec2> screenPointOf(rt::GameObject& object);
     bool tapObject(std::string_view name);
+    // A drag from the named object's point toward `degrees` (0 right, 90 up), `pixels` long.
+    bool swipeObject(std::string_view name, float degrees, float pixels, double seconds);
     void back();
     // Each takes one frame; key is a down, a frame, an up and a frame. A back key going down
     // also presses back.

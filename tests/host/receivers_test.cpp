@@ -7,7 +7,7 @@
 #include "ads/ad_manager.h"
 #include "ads/ads_rewards.h"
 #include "app/harness.h"
-#include "content/main/stage_placeholder.h"
+#include "weapons/toy_inst.h"
 #include "host/recording_host.h"
 #include "platform/null/headless.h"
 #include "runtime/core/app.h"
@@ -53,7 +53,7 @@ TEST(Receivers, EveryListedCallbackIsBoundOnItsReceiver) {
         if (r.object == receivers::adManager) expectBound<ads::AdManager>(app, r);
         else if (r.object == receivers::adsRewards) expectBound<ads::adsRewards>(app, r);
         else if (r.object == receivers::loadScene) expectBound<shell::LoadScene>(app, r);
-        else if (r.object == receivers::toyInst) expectBound<content::StagePlaceholder>(app, r);
+        else if (r.object == receivers::toyInst) expectBound<weapons::_toyInst>(app, r);
         else ADD_FAILURE() << "no test receiver for " << r.object;
     }
 }

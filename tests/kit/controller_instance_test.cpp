@@ -5,7 +5,9 @@
 #include "ads/ad_manager.h"
 #include "ads/ads_rewards.h"
 #include "ads/native_ad_control.h"
-#include "content/main/stage_placeholder.h"
+#include "content/weapons/weapon_stage.h"
+#include "weapons/spusti_cyl.h"
+#include "weapons/toy_inst.h"
 #include "jigsaw/assets_holder.h"
 #include "jigsaw/audio_manager.h"
 #include "jigsaw/main_menu_control.h"
@@ -20,14 +22,14 @@ namespace {
 
 template <typename T> class ControllerInstance : public ::testing::Test {};
 
-using Controllers = ::testing::Types<ads::AdManager, ads::adsRewards, ads::NativeADControl, content::StagePlaceholder, jigsaw::AssetsHolder,
+using Controllers = ::testing::Types<ads::AdManager, ads::adsRewards, ads::NativeADControl, weapons::_toyInst, weapons::spustiCyl, jigsaw::AssetsHolder,
                                      jigsaw::AudioManager, jigsaw::MainMenuControl, shell::Coins, shell::FlittoScr,
                                      shell::menuHolderS, shell::TextManager, shell::_TheGame>;
 TYPED_TEST_SUITE(ControllerInstance, Controllers);
 
 TYPED_TEST(ControllerInstance, TheFirstToWakeKeepsItAndASecondCopyDestroysItsOwnObject) {
     kit_test::SceneFixture f;
-    content::registerStagePlaceholder(f.app);  // the stage spawns its card when it shows
+    content::registerWeaponStage(f.app);  // the stage builds its weapon when it shows
     f.startScene("Controllers", [](rt::Scene&) {});
     auto& first = f.scene().createObject("First").template addComponent<TypeParam>();
     f.harness.frames(1);

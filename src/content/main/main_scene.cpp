@@ -7,8 +7,8 @@
 #include "content/main/main_scene_art.h"
 #include "content/main/main_scene_panels.h"
 #include "content/main/splash_builder.h"
-#include "content/main/stage_placeholder.h"
 #include "content/main/weapon_menu_builder.h"
+#include "content/weapons/weapon_stage.h"
 #include "runtime/anim/animator.h"
 #include "runtime/core/app.h"
 #include "runtime/audio/audio_source.h"
@@ -96,7 +96,7 @@ GameObject& standIn(Scene& scene, std::string name) { return scene.createObject(
 void buildMain(Scene& scene) {
     App& app = scene.app();
     app.screen().setOrientation(Orientation::Landscape);
-    registerStagePlaceholder(app);
+    registerWeaponStage(app);
 
     kit::mainCamera(scene, {.halfHeight = cameraSize, .background = palette::night});
 
@@ -165,6 +165,7 @@ void buildMain(Scene& scene) {
                {"Privacy1Panel", &G::privacy1}, {"Privacy2Panel", &G::privacy2}});
     if (auto* carousel = menu.getComponent<shell::menuHolderS>())
         kit::wire(scene, *carousel, {{"NoVideoPanel", &shell::menuHolderS::NoVideoPanel}});
+    buildWeaponHud(scene, game.InGameCanvas);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "content/kit/palette.h"
 #include "content/main/weapon_pictures_draw.h"
 #include "content/main/weapon_roster.h"
+#include "content/weapons/weapon_art.h"
+#include "content/weapons/weapon_catalog.h"
 #include "runtime/core/app.h"
 #include "runtime/art/atlas_builder.h"
 #include "runtime/core/scene.h"
@@ -115,7 +117,11 @@ const std::vector<Image>& drawnPictures() {
     static const std::vector<Image> pictures = [] {
         std::vector<Image> all;
         all.reserve(weapon_roster::count);
-        for (const WeaponEntry& entry : weaponRoster()) all.push_back(drawWeaponPicture(entry.kind));
+        for (int i = 0; i < weapon_roster::count; ++i) {
+            // A weapon with its definition is drawn from its parts, as the stage shows it.
+            const WeaponDef* def = weaponDefAt(i);
+            all.push_back(def ? drawWeaponPicture(*def) : drawWeaponPicture(weaponRoster()[i].kind));
+        }
         return all;
     }();
     return pictures;
@@ -129,8 +135,11 @@ const WeaponMenuSprites& weaponMenuSprites(App& app) {
     auto& state = app.shared().get<WeaponArtState>();
     if (state.holder.valid() && app.scene().resolve(state.holder)) return state.sprites;
 
-    // Drawn once and then read from the asset cache; bump the key's version when any of it changes.
-    const Atlas packed = app.assets().atlas("WeaponMenuArt-v1", [] {
+    // Drawn once and then read from the asset cache; bump the key's version when any of it changes
+    // (the weapons drawn from their definitions count their own versions in).
+    int defined = 0;
+    for (const WeaponDef& def : weaponDefs()) defined += (def.position + 1) * def.artVersion;
+    const Atlas packed = app.assets().atlas("WeaponMenuArt-v2-" + std::to_string(defined), [] {
         AtlasBuilder builder;
         const auto& pictures = drawnPictures();
         for (int i = 0; i < weapon_roster::count; ++i) builder.add(pictureName(i), pictures[i]);

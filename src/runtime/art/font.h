@@ -26,6 +26,13 @@ namespace rt {
 
 enum class TextAlign { Left, Center, Right };
 
+// Which point of a text's box sits at its anchor (a world text's origin, a label's rect).
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
 struct GlyphQuad {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // pixels from the text box's top-left, y down
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // atlas UVs; v = 0 is the atlas' top row (row 0)

@@ -15,7 +15,6 @@
 #include "runtime/art/font.h"
 #include "runtime/render/render_device.h"
 #include "runtime/render/renderer.h"
-#include "runtime/render/text_anchor.h"
 
 namespace rt {
 

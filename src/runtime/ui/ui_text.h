@@ -12,7 +12,6 @@
 
 #include "runtime/art/font.h"
 #include "runtime/render/render_device.h"
-#include "runtime/render/text_anchor.h"
 #include "runtime/ui/ui_graphic.h"
 
 namespace rt {

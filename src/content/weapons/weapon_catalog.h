@@ -1,0 +1,26 @@
+#pragma once
+// Every weapon that has its definition, by carousel position. A position without one opens the
+// workbench card on the stage until its weapon is built.
+#include <span>
+
+#include "content/weapons/weapon_def.h"
+
+namespace content {
+
+// The definitions, made once for the process; null for a position without one.
+const WeaponDef* weaponDefAt(int position);
+std::span<const WeaponDef> weaponDefs();
+
+// One function per weapon, each in its own file.
+WeaponDef pistolDef();
+WeaponDef revolverDef();
+WeaponDef goldenRevolverDef();
+WeaponDef pumpShotgunDef();
+WeaponDef magicWandDef();
+WeaponDef bubbleBottleDef();
+WeaponDef tacticalPistolDef();
+WeaponDef clearPistolDef();
+WeaponDef sniperRifleDef();
+WeaponDef machinePistolDef();
+
+}  // namespace content

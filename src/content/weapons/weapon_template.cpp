@@ -1,0 +1,347 @@
+#include "content/weapons/weapon_template.h"
+
+#include <map>
+#include <memory>
+
+#include "content/kit/atlas_holder.h"
+#include "content/sounds/synth_presets.h"
+#include "content/sounds/weapon_sounds.h"
+#include "content/weapons/weapon_art.h"
+#include "content/weapons/weapon_stage_art.h"
+#include "runtime/anim/animator.h"
+#include "runtime/anim/particle_system.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/core/app.h"
+#include "runtime/core/log.h"
+#include "runtime/physics/physics3d.h"
+#include "runtime/render/sprite_atlas.h"
+#include "runtime/render/sprite_renderer.h"
+#include "weapons/chamber_control.h"
+#include "weapons/drag_obj.h"
+#include "weapons/kocnica.h"
+#include "weapons/locklerp.h"
+#include "weapons/sarzer.h"
+#include "weapons/shake.h"
+
+namespace content {
+namespace {
+
+using namespace rt;
+using namespace weapon_def;
+using namespace weapon_template;
+namespace stage_art = weapon_stage_art;
+
+constexpr Vec2 frameCentre{weapon_drawing::width * 0.5f, weapon_drawing::height * 0.5f};
+constexpr const char* soundVersion = "v1";  // bump when the weapon sound recipes change
+constexpr float orderDepth = 0.01f;         // world units nearer the camera per drawing order
+
+Vec3 offsetToLocal(Vec2 pixels) { return {pixels.x * unitsPerPixel, -pixels.y * unitsPerPixel, 0}; }
+
+// The recipe's name, for the key the clip is kept under.
+std::string_view recipeName(const SoundRef& sound) {
+    for (const auto& recipe : sounds::weaponSoundRecipes())
+        if (recipe.make == sound.make) return recipe.name;
+    for (const auto& preset : sounds::soundPresets())
+        if (preset.make == sound.make) return preset.name;
+    return {};
+}
+
+AudioClipPtr clipOf(App& app, const SoundRef& sound) {
+    if (!sound) return nullptr;
+    const std::string_view name = recipeName(sound);
+    if (name.empty()) return sound.make(sound.variation);
+    const std::string key = "weapon-" + std::string(name) + "-" + std::to_string(sound.variation) + "-" + soundVersion;
+    return app.assets().clip(key, [&sound] { return sound.make(sound.variation); });
+}
+
+AudioSource& quietSource(GameObject& object) {
+    auto& source = object.addComponent<AudioSource>();
+    source.playOnAwake = false;
+    return source;
+}
+
+struct Built {
+    GameObject* object = nullptr;
+    const PartDef* def = nullptr;
+    Vec3 rest{0, 0, 0};
+    Vec3 restEuler{0, 0, 0};
+};
+
+bool isBodyRole(const std::string& name) {
+    for (const char* role : {"trigger", "button", "magazine", "recoil", "rotate", "stock", "laserBm"})
+        if (name == role) return true;
+    return false;
+}
+
+ClipRef stateClip(const PartState& state, const std::map<std::string, Built, std::less<>>& parts, const Built& self) {
+    if (state.seconds <= 0) return nullptr;
+    AnimationClip::Builder clip(state.name, state.seconds);
+    for (const PartTrack& track : state.tracks) {
+        const Built* target = &self;
+        if (!track.path.empty()) {
+            auto found = parts.find(track.path);
+            if (found == parts.end()) {
+                logWarning("weapon part '", self.def->name, "': state '", state.name, "' moves '", track.path,
+                           "', which is not one of its parts");
+                continue;
+            }
+            target = &found->second;
+        }
+        // The clip's paths walk down from the animated part by names.
+        std::string path = track.path;
+        for (const Transform* t = target->object->transform().parent(); t && t != &self.object->transform() &&
+                                                                        !track.path.empty();
+             t = t->parent())
+            path = t->gameObject().name() + "/" + path;
+        std::vector<Keyframe<Vec3>> positions, turns;
+        std::vector<Keyframe<Color>> colors;
+        for (const PartKey& key : track.keys) {
+            positions.push_back({key.time, target->rest + offsetToLocal(key.pose.offset), key.interp});
+            turns.push_back({key.time, target->restEuler + Vec3(0, 0, key.pose.angle), key.interp});
+            colors.push_back({key.time, Color::white().withAlpha(key.pose.alpha), key.interp});
+        }
+        if (track.moves) {
+            clip.position(path, positions);
+            clip.rotation(path, turns);
+        }
+        if (track.fades) clip.spriteColor(path, colors);
+    }
+    for (const PartEvent& event : state.events) clip.event(event.time, event.operation, event.argument);
+    return clip.build();
+}
+
+void addMechanism(GameObject& object, const PartDef& part, const Vec3& rest, App& app) {
+    struct Visit {
+        GameObject& object;
+        const PartDef& part;
+        const Vec3& rest;
+        App& app;
+        void operator()(const NoMechanism&) const {}
+        void operator()(const MagazineSwipe&) const { object.addComponent<weapons::Sarzer>(); }
+        void operator()(const SafetyLever& lever) const {
+            auto& safety = object.addComponent<weapons::kocnica>();
+            safety.NaKlik = lever.tap;
+            safety.leftRightInverse = lever.inverse;
+        }
+        void operator()(const Slide& slide) const {
+            auto& drag = object.addComponent<weapons::dragObj>();
+            drag.XlockMin = 0;
+            drag.XlockMax = -slide.travel * unitsPerPixel;
+            drag.repetNaSwipe = slide.swipe;
+            drag.sndClick = clipOf(app, slide.grab);
+            drag.sndRelBack = clipOf(app, slide.back);
+            drag.sndRelFwd = clipOf(app, slide.forward);
+            if (!slide.swipe && glm::length(rest) > 1e-4f)
+                logWarning("weapon part '", part.name, "': a dragged slide must sit at its parent's origin");
+        }
+        void operator()(const Cylinder&) const { object.addComponent<weapons::ChamberControl>(); }
+        void operator()(const LerpTurn& turn) const {
+            auto& lerp = object.addComponent<weapons::locklerp>();
+            lerp.rotateBure = turn.angle;
+            lerp.rotateFloat = turn.blend;
+        }
+    };
+    std::visit(Visit{object, part, rest, app}, part.mechanism);
+}
+
+ParticleSystem& particles(Scene& scene, Transform& parent, const char* name, Vec2 at) {
+    auto& object = scene.createObject(name, &parent);
+    object.transform().setLocalPosition(frameToLocal(at) + Vec3(0, 0, -0.5f));
+    auto& p = object.addComponent<ParticleSystem>();
+    p.playOnAwake = false;
+    p.looping = false;
+    p.emissionEnabled = false;
+    p.maxParticles = 48;
+    p.sortingOrder = effectsOrder;
+    p.shape.type = ParticleShapeType::Point;
+    p.startSpeed = {0, 0};
+    return p;
+}
+
+ParticleSystem& muzzleFlash(Scene& scene, Transform& body, const WeaponEffects& fx, const SpriteAtlas& art) {
+    auto& p = particles(scene, body, "MuzzleFlash", fx.muzzle);
+    p.startRotation = {0, 360};
+    p.startSize = {fx.flashSize * 0.85f, fx.flashSize * 1.15f};
+    switch (fx.flash) {
+        case FlashLook::Fire:
+            p.sprite = art.get(stage_art::names::fireFlash);
+            p.startLifetime = {0.09f, 0.12f};
+            p.sizeOverLifetime.keys = {{0, 0.7f}, {0.3f, 1}, {1, 0.5f}};
+            p.colorOverLifetime.keys = {{0, Color::white()}, {1, Color::white().withAlpha(0)}};
+            break;
+        case FlashLook::Magic:
+            p.sprite = art.get(stage_art::names::magicFlash);
+            p.startLifetime = {0.22f, 0.28f};
+            p.blend = BlendMode::Additive;
+            p.sizeOverLifetime.keys = {{0, 0.4f}, {0.25f, 1.1f}, {1, 0.2f}};
+            p.colorOverLifetime.keys = {{0, Color::white()}, {1, Color::white().withAlpha(0)}};
+            break;
+        case FlashLook::Bubbles:
+            p.sprite = art.get(stage_art::names::bubble);
+            p.startLifetime = {1.6f, 2.2f};
+            p.startSpeed = {2.5f, 4.0f};
+            p.shape = {.type = ParticleShapeType::Cone, .radius = 0.05f, .angle = 18};
+            p.gameObject().transform().setLocalEulerAngles({0, 0, -80});  // the cone's +y toward the muzzle
+            p.gravityModifier = -0.03f;
+            p.simulationSpace = ParticleSimulationSpace::World;
+            p.sizeOverLifetime.keys = {{0, 0.3f}, {0.15f, 1}, {0.9f, 1.05f}, {1, 1.3f}};
+            p.colorOverLifetime.keys = {{0, Color::white()}, {0.85f, Color::white()}, {1, Color::white().withAlpha(0)}};
+            break;
+    }
+    return p;
+}
+
+ParticleSystem* shellEjection(Scene& scene, Transform& body, const WeaponEffects& fx, const SpriteAtlas& art) {
+    if (fx.shell == ShellLook::None) return nullptr;
+    auto& p = particles(scene, body, "ShellEject", fx.shellPort);
+    p.simulationSpace = ParticleSimulationSpace::World;
+    p.shape = {.type = ParticleShapeType::Cone, .radius = 0.02f, .angle = 14};
+    p.startRotation = {0, 360};
+    p.gameObject().transform().setLocalEulerAngles({0, 0, -28});  // up and back over the shooter's hand
+    p.colorOverLifetime.keys = {{0, Color::white()}, {0.8f, Color::white()}, {1, Color::white().withAlpha(0)}};
+    switch (fx.shell) {
+        case ShellLook::Brass:
+        case ShellLook::Shotshell:
+            p.sprite = art.get(fx.shell == ShellLook::Brass ? stage_art::names::brass : stage_art::names::shotshell);
+            p.startSize = fx.shell == ShellLook::Brass ? ParticleRange{0.42f, 0.48f} : ParticleRange{0.6f, 0.66f};
+            p.startLifetime = {0.8f, 1.0f};
+            p.startSpeed = {5.5f, 7.5f};
+            p.gravityModifier = 2.2f;
+            break;
+        case ShellLook::Stars:
+            p.sprite = art.get(stage_art::names::star);
+            p.startSize = {0.3f, 0.55f};
+            p.startLifetime = {0.7f, 1.0f};
+            p.startSpeed = {2.5f, 4.5f};
+            p.shape.angle = 45;
+            p.gravityModifier = 0.6f;
+            break;
+        case ShellLook::Droplets:
+            p.sprite = art.get(stage_art::names::bubble);
+            p.startSize = {0.25f, 0.45f};
+            p.startLifetime = {1.2f, 1.8f};
+            p.startSpeed = {1.0f, 2.2f};
+            p.shape.angle = 50;
+            p.gravityModifier = -0.05f;
+            break;
+        case ShellLook::None: break;
+    }
+    return &p;
+}
+
+}  // namespace
+
+Vec3 frameToLocal(Vec2 framePixels) { return offsetToLocal(framePixels - frameCentre); }
+
+GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef& def, std::string rootName) {
+    App& app = scene.app();
+    auto& root = scene.createObject(std::move(rootName), parent);
+    // Placed and sized to fill the stage; the parts keep the picture's proportions within.
+    root.transform().setLocalPosition(Vec3(stageCentre, 0) - frameToLocal(def.stage.centre) * def.stage.zoom);
+    root.transform().setLocalScale({def.stage.zoom, def.stage.zoom, 1});
+    auto& holder = root.addComponent<AtlasHolder>();
+    const Atlas packed = app.assets().atlas(weaponAtlasKey(def), [&def] { return packWeaponParts(def); });
+    holder.atlas = std::make_unique<SpriteAtlas>(app.graphics(), packed, stageDrawScale / unitsPerPixel);
+    for (const PartDef& part : def.parts)
+        if (part.draw) holder.atlas->setPivot(part.name, spritePivot(part));
+    const SpriteAtlas& sprites = *holder.atlas;
+    const SpriteAtlas& stageArt = stage_art::weaponStageAtlas(scene);
+
+    auto& body = root.addComponent<weapons::BodyControl>();
+    static_cast<weapons::BodyControlFields&>(body) = def.body;
+    quietSource(root);
+    for (const SoundRef& shot : def.shots) body.audioShoot.push_back(clipOf(app, shot));
+    body.audioTrigger = clipOf(app, def.trigger);
+    body.audioMagazine = clipOf(app, def.magazineOut);
+    body.audioMagazineClose = clipOf(app, def.magazineIn);
+    body.audioRecoil = clipOf(app, def.recoil);
+    body.audioLock = clipOf(app, def.lock);
+    body.audioStock = clipOf(app, def.stock);
+
+    auto& bodyObject = scene.createObject("body", &root.transform());
+    auto& shaker = bodyObject.addComponent<weapons::shake>();
+    shaker.RotateInt = def.shake.roll;
+    shaker.shakingFloat = def.shake.magazineRoll;
+    auto target = [&](const char* name, Vec2 offset) {
+        auto& t = scene.createObject(name, &root.transform());
+        t.transform().setLocalPosition(offsetToLocal(offset));
+        return t.id();
+    };
+    shaker.target1 = target("target1", {0, 0});
+    shaker.target2 = target("target2", def.shake.recoil);
+    shaker.targetdry = target("targetdry", def.shake.dry);
+    shaker.targetMagOff = target("targetMagOff", def.shake.magazineOut);
+    for (auto [name, sound] : {std::pair{"aud1", &def.openingBack}, std::pair{"aud2", &def.openingForward}}) {
+        if (!*sound) continue;
+        auto& object = scene.createObject(name, &root.transform());
+        quietSource(object).clip = clipOf(app, *sound);
+    }
+
+    std::map<std::string, Built, std::less<>> built;
+    for (const PartDef& part : def.parts) {
+        Transform* mount = &bodyObject.transform();
+        Vec2 mountPivot = frameCentre;
+        if (part.parent == "^") {
+            mount = &root.transform();
+        } else if (!part.parent.empty()) {
+            auto found = built.find(part.parent);
+            if (found == built.end()) logWarning("weapon part '", part.name, "': no part '", part.parent, "' before it");
+            else mount = &found->second.object->transform(), mountPivot = found->second.def->pivot;
+        }
+        auto& object = scene.createObject(part.name, mount);
+        Built b{&object, &part, offsetToLocal(part.pivot - mountPivot), {0, 0, 0}};
+        if (part.orbit.radius > 0) {
+            b.restEuler = {part.orbit.angle, 0, 0};
+            b.rest += eulerDegrees(b.restEuler) * Vec3(0, 0, -part.orbit.radius * unitsPerPixel);
+        }
+        object.transform().setLocalPosition(b.rest);
+        object.transform().setLocalEulerAngles(b.restEuler);
+        if (part.draw) {
+            auto& renderer = object.addComponent<SpriteRenderer>();
+            renderer.sprite = sprites.get(part.name);
+            renderer.sortingOrder = sortingBase + part.order;
+            renderer.color = Color::white().withAlpha(part.alpha);
+        }
+        if (part.touch) {
+            auto& box = object.addComponent<BoxCollider>();
+            const Rect& t = *part.touch;
+            box.center = offsetToLocal(t.center() - part.pivot) + Vec3(0, 0, -orderDepth * part.order);
+            box.size = {t.width * unitsPerPixel, t.height * unitsPerPixel, colliderDepth};
+        }
+        const bool sounds = isBodyRole(part.name) || part.sound || !std::holds_alternative<NoMechanism>(part.mechanism);
+        if (sounds) quietSource(object).clip = clipOf(app, part.sound);
+        addMechanism(object, part, b.rest, app);
+        built.emplace(part.name, b);
+    }
+    // The states, once every part they may move is there.
+    for (const PartDef& part : def.parts) {
+        if (part.states.empty()) continue;
+        const Built& self = built.at(part.name);
+        auto controller = std::make_shared<AnimatorController>();
+        for (const PartState& state : part.states)
+            controller->addState({.name = state.name, .clip = stateClip(state, built, self), .next = state.next});
+        controller->defaultState = part.defaultState;
+        self.object->addComponent<Animator>().setController(controller);
+    }
+
+    auto id = [&](const char* name) {
+        auto found = built.find(name);
+        return found == built.end() ? ObjectId{} : found->second.object->id();
+    };
+    body._trigger = id("trigger");
+    body._button = id("button");
+    body._magazine = id("magazine");
+    body._recoil = id("recoil");
+    body._rotate = id("rotate");
+    body._stock = id("stock");
+    body._laserBm = id("laserBm");
+    for (const std::string& bullet : def.magBullets) body.magBullets.push_back(id(bullet.c_str()));
+    if (!def.fading.empty()) body.JSc = id(def.fading.c_str());
+    if (!def.canister.empty()) body.canister = id(def.canister.c_str());
+
+    body.effShoot = &muzzleFlash(scene, bodyObject.transform(), def.effects, stageArt);
+    body.effShell = shellEjection(scene, bodyObject.transform(), def.effects, stageArt);
+    return root;
+}
+
+}  // namespace content

@@ -1,0 +1,38 @@
+#include "weapons/weapon_keys.h"
+
+#include "runtime/core/app.h"
+#include "weapons/toy_inst.h"
+
+namespace weapons {
+
+namespace names = weapon_keys_names;
+using rt::Key;
+
+WeaponKeys::Statics& WeaponKeys::statics(rt::App& app) { return app.shared().get<Statics>(); }
+
+void WeaponKeys::send(std::string_view operation) {
+    const auto* stage = getComponent<_toyInst>();
+    if (!stage) return;
+    if (auto* weapon = scene().resolve(stage->weapon())) weapon->broadcastMessage(operation);
+}
+
+void WeaponKeys::toggleHelp() {
+    if (auto* panel = scene().resolve(statics(app()).helpPanel)) panel->setActive(!panel->activeSelf());
+}
+
+void WeaponKeys::update() {
+    const rt::Input& input = app().input();
+    if (input.keyPressed(Key::Space)) send(names::pullTrigger);
+    if (input.keyReleased(Key::Space)) send(names::releaseTrigger);
+    if (input.keyPressed(Key::R)) send(names::magazine);
+    if (input.keyPressed(Key::E)) send(names::rack);
+    if (input.keyPressed(Key::Q)) send(names::safety);
+    if (input.keyPressed(Key::H)) toggleHelp();
+}
+
+// The list belongs to the stage: it goes when the stage does.
+void WeaponKeys::onDestroy() {
+    if (auto* panel = scene().resolve(statics(app()).helpPanel)) panel->setActive(false);
+}
+
+}  // namespace weapons
