@@ -23,10 +23,11 @@ std::string savedLayout(std::span<const uint8_t> input);    // jigsaw::parseLayo
 std::string botScript(std::span<const uint8_t> input);      // app::parseBotScript
 std::string commandLine(std::span<const uint8_t> input);    // app::parseCommandLine, arguments split at NUL
 std::string cachedPicture(std::span<const uint8_t> input);  // rt::decodePng as the picture cache calls it
+std::string bannerList(std::span<const uint8_t> input);     // ads::bannerListPackage and the package id check
 
 inline constexpr Target targets[] = {
     {"language_file", languageFile}, {"saved_layout", savedLayout}, {"bot_script", botScript},
-    {"command_line", commandLine},   {"cached_picture", cachedPicture},
+    {"command_line", commandLine},   {"cached_picture", cachedPicture}, {"banner_list", bannerList},
 };
 
 inline std::string_view asText(std::span<const uint8_t> input) {

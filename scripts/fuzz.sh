@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 shift || true
-all=(language_file saved_layout bot_script command_line cached_picture)
+all=(language_file saved_layout bot_script command_line cached_picture banner_list)
 if [[ $# -gt 0 ]]; then targets=("$@"); else targets=("${all[@]}"); fi
 
 build=build/fuzz

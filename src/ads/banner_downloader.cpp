@@ -80,15 +80,12 @@ template <int P> rt::Sequence BasicBannerDownloader<P>::listSequence() {
     rt::WebTicket ticket = app().web().get(listUrl(), [&reply](const rt::WebReply& r) { reply = r; });
     co_await rt::until([&reply] { return reply.has_value(); });
     if (!reply->ok) co_return;
-    const std::string text = reply->text();
-    const size_t first = text.find('=');
-    if (first == std::string::npos) {
+    auto package = bannerListPackage(reply->text());
+    if (!package) {
         rt::logWarning(who(P), ": the banner list has no '=': no banners");
         co_return;
     }
-    // The second piece of the text split at every "=", taken as it stands.
-    const size_t second = text.find('=', first + 1);
-    s.packageName = text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+    s.packageName = std::move(*package);
     if (isValidPackageId(s.packageName)) {
         s.linkToOpen = bannerSettings(app()).storePagePrefix + s.packageName;
     } else {

@@ -32,7 +32,6 @@
 namespace ads {
 namespace {
 
-constexpr size_t maxPackageIdLength = 255;
 
 struct SettingsHolder {
     bool made = false;
@@ -76,32 +75,6 @@ BannerSettings& bannerSettings(rt::App& app) {
         };
     }
     return holder.settings;
-}
-
-bool isValidPackageId(std::string_view id) {
-    if (id.empty() || id.size() > maxPackageIdLength) return false;
-    bool segmentStart = true;
-    for (char c : id) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '.') {
-            if (segmentStart) return false;  // empty segment: leading, trailing or doubled dot
-            segmentStart = true;
-            continue;
-        }
-        const bool letter = u < 128 && std::isalpha(u);
-        const bool digit = u < 128 && std::isdigit(u);
-        if (segmentStart ? !letter : !(letter || digit || c == '_')) return false;
-        segmentStart = false;
-    }
-    return !segmentStart;
-}
-
-std::string printable(std::string_view text) {
-    constexpr size_t shown = 80;
-    std::string out;
-    for (char c : text.substr(0, shown)) out += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
-    if (text.size() > shown) out += "...";
-    return out;
 }
 
 bool openStorePage(rt::App& app, std::string_view packageId, std::string_view who) {

@@ -31,14 +31,6 @@ struct BannerSettings {
 // Made from the build's settings on first use.
 BannerSettings& bannerSettings(rt::App& app);
 
-// Letters, digits and "_" in segments joined by single dots, each segment starting with a
-// letter, at most 255 characters: what a store's package id looks like. Nothing else is ever
-// put into a store address.
-bool isValidPackageId(std::string_view id);
-
-// `text` from the network as it may go into a log line: control bytes shown as "?", at most 80.
-std::string printable(std::string_view text);
-
 // Opens the store page of `packageId` when it is a valid package id; anything else is logged and
 // not opened. False when nothing was opened.
 bool openStorePage(rt::App& app, std::string_view packageId, std::string_view who);
