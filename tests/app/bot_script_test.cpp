@@ -64,12 +64,30 @@ TEST(BotScript, RefusesMalformedLinesWithTheirNumber) {
         {"expect-count Spark\n", 1},
         {"\n\nhost \"open\n", 3},
         {"screenshot out.jpg\n", 1},
+        {"key Kazoo\n", 1},
+        {"swipe-object magazine 400 0.1 0.1\n", 1},
+        {"swipe-object magazine 90 0.1\n", 1},
     };
     for (const auto& c : cases) {
         auto result = app::parseBotScript(c.script);
         ASSERT_TRUE(std::holds_alternative<BotScriptError>(result)) << c.script;
         EXPECT_EQ(std::get<BotScriptError>(result).line, c.line) << c.script;
     }
+}
+
+TEST(BotScript, ReadsTheSwipesKeysAndTexts) {
+    const auto commands = parsed(
+        "swipe-object magazine 270 0.15 0.2\n"
+        "key space\n"
+        "key R\n"
+        "expect-text BulletsText 12\n"
+        "expect-text StageBullets\n");
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_EQ(commands[0].words[0], "magazine");
+    EXPECT_EQ(commands[0].numbers, (std::vector<double>{270, 0.15, 0.2}));
+    EXPECT_EQ(commands[1].words[0], "space");
+    EXPECT_EQ(commands[3].words[1], "12");
+    EXPECT_EQ(commands[4].words.size(), 1u) << "no text: the object should show none";
 }
 
 TEST(BotScript, HashInsideQuotesIsText) {
