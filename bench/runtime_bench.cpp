@@ -9,43 +9,12 @@
 // Expected: 0 (no per-frame heap allocation in the hot paths).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 
-#include "runtime/core/app.h"
+#include "alloc_counter.h"
 #include "platform/null/headless.h"
+#include "runtime/core/app.h"
 #include "runtime/core/component.h"
-
-// --- counting allocations ---------------------------------------------------------------------
-
-namespace {
-std::atomic<uint64_t> allocationCount{0};
-
-void* countedAlloc(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return countedAlloc(size); }
-void* operator new[](std::size_t size) { return countedAlloc(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -57,9 +26,9 @@ void runFrames(benchmark::State& state, rt::App& app) {
     for (int i = 0; i < kWarmUpFrames; ++i) app.step(kFrame);
     uint64_t allocations = 0;
     for (auto _ : state) {
-        const uint64_t before = allocationCount.load(std::memory_order_relaxed);
+        const uint64_t before = bench::allocationsSoFar();
         app.step(kFrame);
-        allocations += allocationCount.load(std::memory_order_relaxed) - before;
+        allocations += bench::allocationsSoFar() - before;
     }
     state.counters["allocsPerFrame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

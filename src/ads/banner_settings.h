@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/banner_list.h"
+
 namespace rt {
 class App;
 }

@@ -130,10 +130,11 @@ public:
         } else if (c.verb == "expect-text") {
             const rt::GameObject* object = app.scene().find(w[0]);
             if (!object) return "no active object named '" + w[0] + "'";
+            // Without a text the object must show an empty one.
+            const std::string written = w.size() > 1 ? w[1] : std::string();
             const auto text = shownText(*object);
-            const std::string expected = fromOneLine(w[1]);
             if (!text) return "'" + w[0] + "' shows no text";
-            if (*text != expected) return "'" + w[0] + "' shows '" + oneLine(*text) + "', not '" + w[1] + "'";
+            if (*text != fromOneLine(written)) return "'" + w[0] + "' shows '" + oneLine(*text) + "', not '" + written + "'";
         } else if (c.verb == "expect-near") {
             if (!app.scene().find(w[0])) return "no active object named '" + w[0] + "'";
             const auto point = h_.screenPointOf(w[0]);

@@ -39,7 +39,7 @@ const std::vector<Grammar>& grammar() {
         {"expect-tag-count", {Arg::Word, Arg::Count}},
         {"expect-pref", {Arg::Word, Arg::Text}},
         {"expect-call", {Arg::Word, Arg::Text}, 1},
-        {"expect-text", {Arg::Word, Arg::Text}},
+        {"expect-text", {Arg::Word, Arg::Text}, 1},
         {"expect-near", {Arg::Word, Arg::Fraction, Arg::Fraction, Arg::Fraction}},
         {"repeat", {Arg::Count}},
         {"end", {}},

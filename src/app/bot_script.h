@@ -8,7 +8,7 @@
 //   set-pref int|float|string KEY VALUE
 //   expect-scene NAME | expect-active NAME | expect-inactive NAME | expect-count NAME N
 //   expect-tag-count TAG N | expect-pref KEY VALUE | expect-call METHOD [TEXT]
-//   expect-text OBJECT TEXT | expect-near OBJECT X Y TOLERANCE
+//   expect-text OBJECT [TEXT] | expect-near OBJECT X Y TOLERANCE
 //   repeat N ... end | screenshot FILE.png | dump-objects FILE
 //
 // A word with spaces is written in double quotes; the last text of a command (tap-object's name,

@@ -176,7 +176,12 @@ rt::Sequence BodyControl::shoot() {
     if (_toyInst::statics(app()).FlashTurnedOn == 1) deviceCall("Flash");
     if (shell::_TheGame::statics(app()).vibrateB) deviceCall("Vibrate");
     --s.bulletNum;
-    if (_laserBm.valid()) startSequence(laser(), "laser");
+    if (_laserBm.valid()) {
+        // One beam at a time: two flashes would share colorR, one raising it while the other
+        // lowers it, and neither would ever end.
+        stopSequence("laser");
+        startSequence(laser(), "laser");
+    }
     co_await rt::seconds(fireRate * 0.5);
     Recoil();
     if (effShell) effShell->emit(1);

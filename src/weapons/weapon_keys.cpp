@@ -10,10 +10,24 @@ using rt::Key;
 
 WeaponKeys::Statics& WeaponKeys::statics(rt::App& app) { return app.shared().get<Statics>(); }
 
+namespace {
+
+// Every active object of the weapon hears the key. Walked here rather than by broadcastMessage,
+// which copies each list of children: a key held down on auto must not allocate every frame. The
+// receivers change no parents.
+void tell(rt::GameObject& object, std::string_view operation) {
+    if (!object.activeInHierarchy()) return;
+    object.sendMessage(operation);
+    const auto& children = object.transform().children();
+    for (size_t i = 0; i < children.size(); ++i) tell(children[i]->gameObject(), operation);
+}
+
+}  // namespace
+
 void WeaponKeys::send(std::string_view operation) {
     const auto* stage = getComponent<_toyInst>();
     if (!stage) return;
-    if (auto* weapon = scene().resolve(stage->weapon())) weapon->broadcastMessage(operation);
+    if (auto* weapon = scene().resolve(stage->weapon())) tell(*weapon, operation);
 }
 
 void WeaponKeys::toggleHelp() {

@@ -94,7 +94,6 @@ TEST(BotScript, RefusesMalformedLinesWithTheirNumber) {
         {"hold-key Nope 1\n", 1},
         {"hold-key 1 Space\n", 1},
         // Texts and places.
-        {"expect-text Label\n", 1},
         {"expect-text\n", 1},
         {"expect-near Box 0.5 0.5\n", 1},
         {"expect-near Box 1.5 0.5 0.1\n", 1},
@@ -115,6 +114,9 @@ TEST(BotScript, RefusesMalformedLinesWithTheirNumber) {
         {"repeat 2\nend\nrepeat 3\n", 3},
         {"repeat 1\nend\nend\n", 3},
         {"# a run that would never end\nrepeat 10000\nrepeat 10000\nframes 1\nend\nend\n", 2},
+        {"key Kazoo\n", 1},
+        {"swipe-object magazine 400 0.1 0.1\n", 1},
+        {"swipe-object magazine 90 0.1\n", 1},
     };
     for (const auto& c : cases) {
         auto result = app::parseBotScript(c.script);
@@ -198,6 +200,21 @@ TEST(BotScript, SaysWhatIsWrong) {
         EXPECT_NE(std::get<BotScriptError>(result).message.find(c.message), std::string::npos)
             << std::get<BotScriptError>(result).message;
     }
+}
+
+TEST(BotScript, ReadsTheSwipesKeysAndTexts) {
+    const auto commands = parsed(
+        "swipe-object magazine 270 0.15 0.2\n"
+        "key space\n"
+        "key R\n"
+        "expect-text BulletsText 12\n"
+        "expect-text StageBullets\n");
+    ASSERT_EQ(commands.size(), 5u);
+    EXPECT_EQ(commands[0].words[0], "magazine");
+    EXPECT_EQ(commands[0].numbers, (std::vector<double>{270, 0.15, 0.2}));
+    EXPECT_EQ(commands[1].words[0], "space");
+    EXPECT_EQ(commands[3].words[1], "12");
+    EXPECT_EQ(commands[4].words.size(), 1u) << "no text: the object should show none";
 }
 
 TEST(BotScript, HashInsideQuotesIsText) {

@@ -182,7 +182,7 @@ TEST(BodyControl, SevenClearBulletsGoFromTheLastToTheFirst) {
         f.tap("trigger");
         const int gone = 8 - shot;
         EXPECT_TRUE(hidden(gone)) << "shot " << shot;
-        if (gone > 1) EXPECT_FALSE(hidden(gone - 1)) << "shot " << shot;
+        if (gone > 1) { EXPECT_FALSE(hidden(gone - 1)) << "shot " << shot; }
         f.harness.advance(0.1);
     }
     EXPECT_EQ(f.state().bulletNum, 0);

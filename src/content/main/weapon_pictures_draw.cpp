@@ -4,6 +4,7 @@
 
 #include "content/kit/palette.h"
 #include "content/main/weapon_drawing.h"
+#include "runtime/core/log.h"
 
 namespace content {
 namespace {
@@ -22,73 +23,9 @@ constexpr float floorY = 292;  // pixels: the shadow's centre line
 
 void muzzle(ToyBrush& b, Vec2 at, float r) { b.canvas().fillCircle(at, r, ink); }
 
-void pistolBody(ToyBrush& b, Color slide, Color frame, float alpha = 1) {
-    auto& c = b.canvas();
-    c.setOpacity(alpha);
-    b.grip(190, 150, 92, 124, 34, frame);
-    b.guard(280, 150, 74, 58);
-    b.block(390, 100, 80, 40, CornerRadii(4, 10, 10, 4), steel);
-    b.block(150, 80, 290, 78, 16, slide);
-    b.slots(176, 98, 6, 16, 8, 44, slide);
-    c.fillRoundedRect(404, 66, 18, 16, CornerRadii(5, 5, 0, 0), ink);
-    b.block(132, 72, 28, 30, 8, frame);
-    c.setOpacity(1);
-}
-
-void pistol(ToyBrush& b) {
-    b.shadow(300, floorY, 190);
-    pistolBody(b, teal, orange);
-    muzzle(b, {470, 120}, 8);
-    b.screw({236, 186});
-}
-
-void revolver(ToyBrush& b, Color metal, Color grip, bool decorated) {
-    auto& c = b.canvas();
-    b.shadow(300, floorY, 210);
-    b.grip(160, 140, 86, 132, 52, grip);
-    b.guard(250, 160, 62, 52);
-    b.block(300, 96, 210, 32, CornerRadii(4, 8, 8, 4), metal);
-    b.block(300, 124, 170, 18, CornerRadii(0, 6, 6, 0), dark(metal));
-    const Vec2 frame[] = {{150, 96}, {240, 86}, {320, 86}, {320, 160}, {250, 166}, {160, 150}};
-    b.polygon(frame, metal);
-    b.block(218, 80, 104, 84, 20, lerp(metal, blue, decorated ? 0.0f : 0.35f));
-    for (int i = 0; i < 3; ++i) c.drawLine({230, 98.0f + i * 24}, {310, 98.0f + i * 24}, dark(metal), 5);
-    const Vec2 hammer[] = {{150, 98}, {128, 70}, {144, 64}, {174, 92}};
-    b.polygon(hammer, dark(metal));
-    c.fillRoundedRect(488, 82, 14, 16, CornerRadii(5, 5, 0, 0), ink);
-    muzzle(b, {510, 112}, 7);
-    if (decorated) {
-        for (int i = 0; i < 4; ++i) {
-            VectorPath swirl;
-            const float x = 330.0f + i * 42;
-            swirl.moveTo({x, 112}).quadTo({x + 10, 100}, {x + 20, 112}).quadTo({x + 30, 124}, {x + 40, 112});
-            c.stroke(swirl, dark(metal), StrokeStyle{3, LineCap::Round, LineJoin::Round});
-        }
-        c.fillCircle({270, 122}, 11, pink);
-        c.strokeCircle({270, 122}, 11, ink, 3);
-        c.fillCircle({266, 118}, 3.5f, Color::white().withAlpha(0.8f));
-        b.sparkle({470, 70}, 18, Color::white());
-        b.sparkle({200, 60}, 12, Color::white());
-    } else {
-        b.screw({200, 194});
-    }
-}
-
 void stock(ToyBrush& b, float x0, float x1, float top, float bottom, Color color) {
     const Vec2 p[] = {{x0, top + 20}, {x1, top}, {x1, top + 56}, {x0 + 24, bottom}, {x0, bottom - 6}};
     b.polygon(p, color);
-}
-
-void pumpShotgun(ToyBrush& b) {
-    b.shadow(290, floorY, 250);
-    stock(b, 22, 176, 102, 214, wood);
-    b.block(276, 98, 262, 26, CornerRadii(4, 8, 8, 4), steel);
-    b.block(276, 130, 226, 20, CornerRadii(0, 8, 8, 0), grey);
-    b.guard(206, 166, 60, 46);
-    b.block(166, 94, 126, 74, CornerRadii(10, 6, 6, 16), green);
-    b.block(336, 118, 118, 44, 14, orange);
-    b.slots(350, 126, 6, 17, 7, 28, orange);
-    muzzle(b, {536, 111}, 7);
 }
 
 void assaultRifle(ToyBrush& b) {
@@ -142,52 +79,6 @@ void energyBlaster(ToyBrush& b) {
     b.polygon(fin, pink);
     b.disc({456, 132}, 20, yellow);
     b.disc({196, 132}, 22, pink);
-}
-
-void magicWand(ToyBrush& b) {
-    auto& c = b.canvas();
-    b.shadow(270, floorY, 170);
-    c.save();
-    c.rotateDegrees(-28, {280, 170});
-    b.block(90, 152, 330, 32, 16, pink);
-    for (int i = 0; i < 5; ++i) c.fillRoundedRect(110.0f + i * 26, 152, 10, 32, 4, lerp(pink, Color::white(), 0.5f));
-    c.strokeRoundedRect(90, 152, 330, 32, 16, ink, weapon_drawing::outline);
-    b.block(90, 146, 80, 44, 14, blue);
-    c.restore();
-    const Vec2 centre{430, 92};
-    std::vector<Vec2> star;
-    for (int i = 0; i < 10; ++i) {
-        const float a = -1.5708f + 3.14159f * i / 5;
-        const float r = i % 2 ? 30.0f : 68.0f;
-        star.push_back(centre + r * Vec2(std::cos(a), std::sin(a)));
-    }
-    c.fillCircle(centre, 96, Paint::radial(centre, 96, yellow.withAlpha(0.6f), yellow.withAlpha(0)));
-    b.polygon(star, yellow);
-    b.sparkle({520, 40}, 16, Color::white());
-    b.sparkle({350, 30}, 12, Color::white());
-    b.sparkle({510, 170}, 12, yellow);
-    b.sparkle({360, 170}, 9, Color::white());
-}
-
-void bubbleBottle(ToyBrush& b) {
-    auto& c = b.canvas();
-    b.shadow(260, floorY, 170);
-    b.line({262, 120}, {388, 96}, 10, ink);
-    b.line({262, 120}, {388, 96}, 5, yellow);
-    c.fillRing({420, 90}, 26, 36, ink);
-    c.fillRing({420, 90}, 28, 34, yellow);
-    b.block(150, 120, 130, 160, 34, teal);
-    c.fillRoundedRect(160, 170, 110, 100, 28, blue.withAlpha(0.55f));
-    c.fillRoundedRect(168, 132, 22, 120, 11, Color::white().withAlpha(0.35f));
-    c.strokeRoundedRect(150, 120, 130, 160, 34, ink, weapon_drawing::outline);
-    b.block(174, 92, 82, 34, 8, pink);
-    const Vec2 bubbles[] = {{470, 60}, {500, 120}, {446, 160}, {530, 200}, {410, 210}};
-    const float radii[] = {26, 18, 14, 22, 12};
-    for (int i = 0; i < 5; ++i) {
-        c.fillCircle(bubbles[i], radii[i], Paint::radial(bubbles[i], radii[i], blue.withAlpha(0.05f), teal.withAlpha(0.45f)));
-        c.strokeCircle(bubbles[i], radii[i], ink, 3);
-        c.fillCircle(bubbles[i] - Vec2(radii[i] * 0.4f), radii[i] * 0.25f, Color::white().withAlpha(0.9f));
-    }
 }
 
 void breakOpen(ToyBrush& b, bool twin) {
@@ -272,64 +163,6 @@ void bow(ToyBrush& b) {
     b.polygon(fletch2, pink);
 }
 
-void lampLaserPistol(ToyBrush& b) {
-    auto& c = b.canvas();
-    c.drawLine({470, 194}, {552, 194}, laser.withAlpha(0.8f), 4);
-    c.fillCircle({552, 194}, 7, laser);
-    c.fillCircle({500, 120}, 60, Paint::radial({500, 120}, 60, yellow.withAlpha(0.5f), yellow.withAlpha(0)));
-    b.shadow(300, floorY, 190);
-    pistolBody(b, orange, greyDark);
-    muzzle(b, {470, 120}, 8);
-    b.block(340, 160, 130, 44, 12, greyDark);
-    c.fillCircle({468, 182}, 12, laser);
-    c.strokeCircle({468, 182}, 12, ink, 3);
-    b.block(340, 158, 60, 20, 6, yellow);
-}
-
-void clearPistol(ToyBrush& b) {
-    auto& c = b.canvas();
-    b.shadow(300, floorY, 190);
-    // The insides show through the clear shell: the magazine's rounds and spring.
-    for (int i = 0; i < 4; ++i) {
-        const float y = 166.0f + i * 24;
-        const float x = 206.0f - i * 8;
-        c.fillRoundedRect(x, y, 54, 16, 8, gold);
-        c.strokeRoundedRect(x, y, 54, 16, 8, ink, 2.5f);
-    }
-    VectorPath spring;
-    spring.moveTo({190, 110});
-    for (int i = 0; i < 8; ++i) spring.lineTo({204.0f + i * 24, i % 2 ? 100.0f : 122.0f});
-    c.stroke(spring, greyDark, StrokeStyle{4, LineCap::Round, LineJoin::Round});
-    pistolBody(b, Color::hex(0x9be7ff), Color::hex(0x9be7ff), 0.55f);
-    c.strokeRoundedRect(150, 80, 290, 78, 16, ink, weapon_drawing::outline);
-    b.sparkle({430, 60}, 14, Color::white());
-    muzzle(b, {470, 120}, 8);
-}
-
-void scopedRifle(ToyBrush& b) {
-    auto& c = b.canvas();
-    b.shadow(290, floorY, 260);
-    // The folding stock is a frame, open in the middle.
-    VectorPath frame;
-    frame.moveTo({150, 124}).lineTo({26, 132}).lineTo({26, 204}).lineTo({60, 204}).lineTo({150, 160});
-    c.stroke(frame, ink, StrokeStyle{16, LineCap::Round, LineJoin::Round});
-    c.stroke(frame, greyDark, StrokeStyle{8, LineCap::Round, LineJoin::Round});
-    b.grip(186, 150, 46, 90, 20, greyDark);
-    b.guard(236, 152, 54, 44);
-    b.block(140, 110, 220, 46, 12, green);
-    b.block(340, 122, 200, 18, CornerRadii(4, 6, 6, 4), steel);
-    b.block(350, 140, 100, 30, 10, greyDark);
-    c.fillCircle({452, 155}, 11, yellow);
-    c.strokeCircle({452, 155}, 11, ink, 3);
-    b.block(180, 60, 190, 30, 15, greyDark);
-    b.block(160, 52, 40, 46, 10, greyDark);
-    b.block(350, 48, 50, 54, 10, greyDark);
-    c.fillCircle({392, 75}, 12, blue);
-    c.fillCircle({388, 71}, 4, Color::white().withAlpha(0.8f));
-    b.block(250, 88, 20, 24, 3, grey);
-    muzzle(b, {540, 131}, 6);
-}
-
 void heavyRifle(ToyBrush& b) {
     b.shadow(290, floorY, 260);
     stock(b, 20, 150, 96, 214, greyDark);
@@ -361,23 +194,6 @@ void plasmaCannon(ToyBrush& b) {
     b.disc({510, 140}, 32, pink);
     b.disc({510, 140}, 14, Color::white());
     b.disc({116, 146}, 18, green);
-}
-
-void machinePistol(ToyBrush& b) {
-    auto& c = b.canvas();
-    b.shadow(290, floorY, 220);
-    VectorPath wire;
-    wire.moveTo({170, 104}).lineTo({40, 112}).lineTo({40, 190}).lineTo({190, 150});
-    c.stroke(wire, ink, StrokeStyle{14, LineCap::Round, LineJoin::Round});
-    c.stroke(wire, steel, StrokeStyle{6, LineCap::Round, LineJoin::Round});
-    b.block(224, 190, 48, 104, CornerRadii(0, 0, 10, 10), orange);
-    b.grip(210, 150, 70, 60, 10, greyDark);
-    b.guard(280, 150, 60, 48);
-    b.block(360, 150, 36, 64, 12, greyDark);
-    b.block(400, 104, 90, 32, CornerRadii(4, 10, 10, 4), steel);
-    b.block(164, 84, 250, 70, 14, blue);
-    b.slots(190, 98, 5, 18, 8, 40, blue);
-    muzzle(b, {490, 120}, 8);
 }
 
 void drumShotgun(ToyBrush& b) {
@@ -445,29 +261,32 @@ Image drawWeaponPicture(WeaponKind kind) {
     ToyBrush b(canvas);
     using K = WeaponKind;
     switch (kind) {
-        case K::Pistol: pistol(b); break;
-        case K::Revolver: revolver(b, steel, wood, false); break;
-        case K::PumpShotgun: pumpShotgun(b); break;
         case K::AssaultRifleLauncher: assaultRifle(b); break;
         case K::CompactGun: compactGun(b); break;
         case K::EnergyBlaster: energyBlaster(b); break;
-        case K::MagicWand: magicWand(b); break;
-        case K::BubbleBottle: bubbleBottle(b); break;
         case K::BreakOpenSingle: breakOpen(b, false); break;
         case K::FourShotQuickLoader: fourShot(b); break;
         case K::DrumGun: drumGun(b); break;
         case K::Bow: bow(b); break;
-        case K::PistolLampLaser: lampLaserPistol(b); break;
-        case K::ClearPistol: clearPistol(b); break;
-        case K::ScopedRifle: scopedRifle(b); break;
         case K::HeavyRifleLauncher: heavyRifle(b); break;
         case K::PlasmaCannon: plasmaCannon(b); break;
         case K::TwinBarrel: breakOpen(b, true); break;
-        case K::MachinePistol: machinePistol(b); break;
-        case K::DecoratedRevolver: revolver(b, gold, Color::hex(0xf6eee0), true); break;
         case K::DrumShotgun: drumShotgun(b); break;
         case K::Crossbow: crossbow(b); break;
         case K::MiniGames: miniGames(b); break;
+        // These are drawn from their weapon definitions, as the stage builds them.
+        case K::Pistol:
+        case K::Revolver:
+        case K::PumpShotgun:
+        case K::MagicWand:
+        case K::BubbleBottle:
+        case K::PistolLampLaser:
+        case K::ClearPistol:
+        case K::ScopedRifle:
+        case K::MachinePistol:
+        case K::DecoratedRevolver:
+            logWarning("weapon picture: kind ", static_cast<int>(kind), " is drawn from its definition");
+            break;
     }
     return image;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The carousel's pictures, one per roster kind, all drawn with the ToyBrush in a frame of
-// weapon_drawing::width × height pixels.
+// The carousel's pictures of the kinds whose weapons are not built from a definition yet, drawn
+// with the ToyBrush in a frame of weapon_drawing::width × height pixels (an empty frame, and a
+// warning, for a kind that has its definition).
 #include "content/main/weapon_roster.h"
 #include "runtime/art/image.h"
 

@@ -21,7 +21,7 @@ namespace snd = sounds;
 struct RevolverLook {
     std::string_view key;
     int position;
-    Color metal, grip, latch;
+    Color metal, drum, grip, latch;
     bool engraved;
     uint32_t firstTake;  // which takes of the shot it plays
 };
@@ -48,6 +48,7 @@ void engraving(ToyBrush& b, Color metal) {
 WeaponDef revolver(const RevolverLook& look) {
     WeaponDef d;
     d.key = look.key;
+    d.artVersion = 2;
     d.position = look.position;
     d.stage = {.zoom = 1.2f, .centre = {318, 162}};
     d.body = {.bulletFullNum = 6, .fireRate = 0.3f, .cylindar = true, .pumpa = true, ._buttonAnimated = true};
@@ -100,9 +101,9 @@ WeaponDef revolver(const RevolverLook& look) {
                        .states = {move("Start", {}, {{}, -16}, 0.05f), move("Stop", {{}, -16}, {}, 0.08f)},
                        .defaultState = "Stop"});
     d.parts.push_back({.name = "magazine",
-                       .draw = [metal](ToyBrush& b) {
+                       .draw = [look, metal](ToyBrush& b) {
                            b.block(300, 130, 80, 12, 6, weapon_drawing::dark(metal));  // the ejector rod
-                           b.block(220, 82, 100, 80, 20, lerp(metal, blue, 0.3f));
+                           b.block(220, 82, 100, 80, 20, look.drum);
                        },
                        .area = {220, 82, 160, 80},
                        .pivot = {322, 158},
@@ -117,7 +118,7 @@ WeaponDef revolver(const RevolverLook& look) {
     for (int i = 0; i < fluteCount; ++i)
         d.parts.push_back({.name = "flute" + std::to_string(i + 1),
                            .parent = "cylinder",
-                           .draw = [metal](ToyBrush& b) { flute(b, drumAxis, 84, 13, lerp(metal, blue, 0.3f)); },
+                           .draw = [look](ToyBrush& b) { flute(b, drumAxis, 84, 13, look.drum); },
                            .area = {drumAxis.x - 42, drumAxis.y - 7, 84, 14},
                            .pivot = drumAxis,
                            .order = 5,
@@ -190,12 +191,13 @@ WeaponDef revolver(const RevolverLook& look) {
 }  // namespace
 
 WeaponDef revolverDef() {
-    return revolver({.key = "revolver", .position = 1, .metal = Color::hex(0x9aa6b8), .grip = wood,
+    return revolver({.key = "revolver", .position = 1, .metal = steel, .drum = lerp(steel, palette::blue, 0.3f), .grip = wood,
                      .latch = palette::yellow, .engraved = false, .firstTake = 0});
 }
 
 WeaponDef goldenRevolverDef() {
-    return revolver({.key = "goldenRevolver", .position = 19, .metal = gold, .grip = Color::hex(0xf6eee0),
+    return revolver({.key = "goldenRevolver", .position = 19, .metal = gold, .drum = Color::hex(0xe39b2a),
+                     .grip = Color::hex(0xf6eee0),
                      .latch = palette::pink, .engraved = true, .firstTake = 4});
 }
 

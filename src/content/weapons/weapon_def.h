@@ -52,29 +52,29 @@ struct PartPose {
 
 struct PartKey {
     float time = 0;  // seconds into the state
-    PartPose pose;
+    PartPose pose{};
     rt::KeyInterp interp = rt::KeyInterp::Smooth;
 };
 
 struct PartTrack {
-    std::string path;       // "" the part itself, else a part below it by name ("bulletGO3")
-    std::vector<PartKey> keys;
+    std::string path{};       // "" the part itself, else a part below it by name ("bulletGO3")
+    std::vector<PartKey> keys{};
     bool moves = true;      // the poses' offsets and angles are played
     bool fades = false;     // their alphas are played on the sprite
 };
 
 struct PartEvent {
     float time = 0;         // seconds into the state
-    std::string operation;  // sent to the part's object
+    std::string operation{};  // sent to the part's object
     float argument = 0;
 };
 
 struct PartState {
-    std::string name;
+    std::string name{};
     float seconds = 0;      // 0: a state that poses nothing
-    std::vector<PartTrack> tracks;
-    std::string next;       // entered when it ends; "" stays on its last pose
-    std::vector<PartEvent> events;
+    std::vector<PartTrack> tracks{};
+    std::string next{};       // entered when it ends; "" stays on its last pose
+    std::vector<PartEvent> events{};
 };
 
 // What sits on a part besides its sprite, collider, animation and sound.
@@ -87,7 +87,7 @@ struct SafetyLever {      // kocnica
 struct Slide {            // dragObj
     float travel = 40;    // frame pixels back to the stop (XlockMax)
     bool swipe = false;   // repetNaSwipe
-    SoundRef grab, back, forward;
+    SoundRef grab{}, back{}, forward{};
 };
 struct Cylinder {};       // ChamberControl
 struct LerpTurn {         // locklerp
@@ -105,20 +105,20 @@ struct Orbit {
 };
 
 struct PartDef {
-    std::string name;
-    std::string parent;              // "" the weapon's body; "^" the weapon's root (it does not
+    std::string name{};
+    std::string parent{};              // "" the weapon's body; "^" the weapon's root (it does not
                                      // shake); else a part listed before it
-    PartDraw draw;                   // null: nothing is drawn (a mount)
-    rt::Rect area;                   // frame pixels the drawing covers: x, y of the top left, w, h
+    PartDraw draw{};                   // null: nothing is drawn (a mount)
+    rt::Rect area{};                   // frame pixels the drawing covers: x, y of the top left, w, h
     rt::Vec2 pivot{0, 0};            // frame pixels: the part's origin, what it turns about
     int order = 0;                   // drawing order, back to front
-    std::optional<rt::Rect> touch;   // frame pixels of its collider; none: not touched
-    std::vector<PartState> states;
-    std::string defaultState;        // "" the first state
-    SoundRef sound;                  // its own sound ("MetakLoad", "aud1"); the body's parts get
+    std::optional<rt::Rect> touch{};   // frame pixels of its collider; none: not touched
+    std::vector<PartState> states{};
+    std::string defaultState{};        // "" the first state
+    SoundRef sound{};                  // its own sound ("MetakLoad", "aud1"); the body's parts get
                                      // theirs from BodyControl
-    PartMechanism mechanism;
-    Orbit orbit;
+    PartMechanism mechanism{};
+    Orbit orbit{};
     bool inPicture = true;           // drawn in the carousel's picture
     float alpha = 1;                 // the sprite's opacity at the start
 };
@@ -151,19 +151,19 @@ struct StagePlacement {
 };
 
 struct WeaponDef {
-    std::string_view key;            // names its sprites and sounds in the asset cache
+    std::string_view key{};            // names its sprites and sounds in the asset cache
     int position = 0;                // its carousel position
     int artVersion = 1;              // bump when its drawing changes
-    StagePlacement stage;
-    std::vector<PartDef> parts;      // back to front in the picture
-    weapons::BodyControlFields body;
-    WeaponShake shake;
-    std::vector<SoundRef> shots;     // takes of the shot, three or more
-    SoundRef trigger, magazineOut, magazineIn, recoil, lock, stock;
-    SoundRef openingBack, openingForward;  // "aud1" and "aud2" of the opening slide cycle
-    std::vector<std::string> magBullets;   // parts shown again after a magazine change
-    std::string fading, canister;    // the bottle's fading part (JSc) and its canister
-    WeaponEffects effects;
+    StagePlacement stage{};
+    std::vector<PartDef> parts{};      // back to front in the picture
+    weapons::BodyControlFields body{};
+    WeaponShake shake{};
+    std::vector<SoundRef> shots{};     // takes of the shot, three or more
+    SoundRef trigger{}, magazineOut{}, magazineIn{}, recoil{}, lock{}, stock{};
+    SoundRef openingBack{}, openingForward{};  // "aud1" and "aud2" of the opening slide cycle
+    std::vector<std::string> magBullets{};   // parts shown again after a magazine change
+    std::string fading{}, canister{};  // the bottle's fading part (JSc) and its canister
+    WeaponEffects effects{};
 
     const PartDef* part(std::string_view name) const;
 };

@@ -88,11 +88,9 @@ ClipRef stateClip(const PartState& state, const std::map<std::string, Built, std
             target = &found->second;
         }
         // The clip's paths walk down from the animated part by names.
-        std::string path = track.path;
-        for (const Transform* t = target->object->transform().parent(); t && t != &self.object->transform() &&
-                                                                        !track.path.empty();
-             t = t->parent())
-            path = t->gameObject().name() + "/" + path;
+        std::string path;
+        for (const Transform* t = &target->object->transform(); t && t != &self.object->transform(); t = t->parent())
+            path = path.empty() ? t->gameObject().name() : t->gameObject().name() + "/" + path;
         std::vector<Keyframe<Vec3>> positions, turns;
         std::vector<Keyframe<Color>> colors;
         for (const PartKey& key : track.keys) {

@@ -224,11 +224,27 @@ float Font::kerning(const Glyph& left, const Glyph& right, float scale) const {
 TextLayout Font::layout(std::string_view text, float pixelSize, TextAlign align, float maxWidth,
                         float lineSpacing) const {
     TextLayout result;
-    if (text.empty() || !(pixelSize > 0) || !std::isfinite(pixelSize)) return result;
+    layout(text, pixelSize, align, maxWidth, lineSpacing, result);
+    return result;
+}
+
+void Font::layout(std::string_view text, float pixelSize, TextAlign align, float maxWidth, float lineSpacing,
+                  TextLayout& result) const {
+    result.quads.clear();
+    result.lineWidths.clear();
+    result.size = {0, 0};
+    result.boxWidth = 0;
+    result.baseline = 0;
+    if (text.empty() || !(pixelSize > 0) || !std::isfinite(pixelSize)) return;
     if (!(maxWidth > 0) || !std::isfinite(maxWidth)) maxWidth = 0;
     if (!std::isfinite(lineSpacing)) lineSpacing = 1;
     const float s = pixelSize / bakeSize_;
-    std::vector<char32_t> cps;
+    // Scratch kept between calls (per thread), so relaying out a text does not allocate once it
+    // has grown.
+    thread_local std::vector<char32_t> cps;
+    thread_local std::vector<std::pair<size_t, size_t>> lines;
+    cps.clear();
+    lines.clear();
     decodeUtf8(text, cps);
     std::erase(cps, U'\r');
 
@@ -251,7 +267,6 @@ TextLayout Font::layout(std::string_view text, float pixelSize, TextAlign align,
     };
 
     // Break into lines: [begin, end) ranges of cps.
-    std::vector<std::pair<size_t, size_t>> lines;
     size_t paraBegin = 0;
     while (paraBegin <= cps.size()) {
         size_t paraEnd = paraBegin;
@@ -334,7 +349,6 @@ TextLayout Font::layout(std::string_view text, float pixelSize, TextAlign align,
             x += advanceOf(cp, g);
         }
     }
-    return result;
 }
 
 float Font::measureWidth(std::string_view text, float pixelSize) const { return layout(text, pixelSize).size.x; }

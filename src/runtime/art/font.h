@@ -76,6 +76,10 @@ public:
     // keep the result, rather than every frame.
     TextLayout layout(std::string_view text, float pixelSize, TextAlign align = TextAlign::Left, float maxWidth = 0,
                       float lineSpacing = 1) const;
+    // The same into `out`, reusing its storage: a text that changes often (a counter) lays out
+    // without allocating once the buffers have grown to its length.
+    void layout(std::string_view text, float pixelSize, TextAlign align, float maxWidth, float lineSpacing,
+                TextLayout& out) const;
     // The widest line's advance width of `text`, no wrapping.
     float measureWidth(std::string_view text, float pixelSize) const;
 

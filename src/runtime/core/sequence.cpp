@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <exception>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include "runtime/core/clock.h"
 #include "runtime/core/component.h"
 #include "runtime/core/log.h"
@@ -19,6 +23,70 @@ void beginWait(Sequence::Handle h, WaitKind kind) {
     st->beganInEndOfFrame = st->scheduler->inEndOfFramePass();
 }
 }  // namespace
+
+// --- the frame pool -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr size_t frameGrain = 64;          // bytes: frames are pooled in sizes of this step
+constexpr size_t pooledClasses = 64;       // so frames up to 4 KiB are kept for reuse
+constexpr size_t keptPerClass = 1024;      // frames a size keeps at most; the rest go back
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+// Sequences run on the main thread only, so the pool needs no lock. Under the address sanitizer
+// a pooled frame is poisoned until it is handed out again, so one used after its sequence ended
+// is still caught.
+FreeFrame* freeFrames[pooledClasses] = {};
+size_t freeCounts[pooledClasses] = {};
+
+void poison(void* frame, size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The link to the next free frame stays readable.
+    ASAN_POISON_MEMORY_REGION(static_cast<char*>(frame) + sizeof(FreeFrame), bytes - sizeof(FreeFrame));
+#else
+    (void)frame, (void)bytes;
+#endif
+}
+
+void unpoison(void* frame, size_t bytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(frame, bytes);
+#else
+    (void)frame, (void)bytes;
+#endif
+}
+
+size_t sizeClass(size_t size) { return (size + frameGrain - 1) / frameGrain; }
+
+}  // namespace
+
+void* Sequence::promise_type::operator new(std::size_t size) {
+    const size_t cls = sizeClass(size);
+    if (cls >= pooledClasses) return ::operator new(size);
+    if (FreeFrame* frame = freeFrames[cls]) {
+        freeFrames[cls] = frame->next;
+        --freeCounts[cls];
+        unpoison(frame, cls * frameGrain);
+        return frame;
+    }
+    return ::operator new(cls * frameGrain);
+}
+
+void Sequence::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    const size_t cls = sizeClass(size);
+    if (cls >= pooledClasses || freeCounts[cls] >= keptPerClass) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* free = static_cast<FreeFrame*>(frame);
+    free->next = freeFrames[cls];
+    freeFrames[cls] = free;
+    ++freeCounts[cls];
+    poison(frame, cls * frameGrain);
+}
 
 std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {

@@ -17,6 +17,7 @@
 // the wait began, and never in the frame it began. A sequence ends when its body returns, when it
 // is stopped, when its component is destroyed or when its object is deactivated.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -59,6 +60,11 @@ public:
         SequenceState ownState;          // used when this is the root
         SequenceState* state = &ownState;
         std::coroutine_handle<> continuation;  // the parent, when awaited as a child
+
+        // Coroutine frames come from a pool by size, so a sequence started again and again (a
+        // weapon's shot) allocates nothing once the pool holds as many frames as ever ran at once.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

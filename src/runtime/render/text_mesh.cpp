@@ -62,7 +62,7 @@ const TextLayout* TextMesh::currentLayout() const {
     const Font* font = sharedFont(app());
     if (!font) return nullptr;
     if (!laidOut_ || laidOutText_ != text || laidOutAlignment_ != alignment || laidOutLineSpacing_ != lineSpacing) {
-        layout_ = font->layout(text, font->bakePixelSize(), alignment, 0, lineSpacing);
+        font->layout(text, font->bakePixelSize(), alignment, 0, lineSpacing, layout_);
         laidOutText_ = text;
         laidOutAlignment_ = alignment;
         laidOutLineSpacing_ = lineSpacing;

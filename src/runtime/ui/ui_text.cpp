@@ -89,7 +89,7 @@ void UiText::relayout(const Font& font, float wrapWidth) {
     if (&font == laidFont_ && text == laidText_ && fontSize == laidSize_ && wrapWidth == laidWrap_ &&
         lineSpacing == laidSpacing_ && align == laidAlign_)
         return;
-    layout_ = font.layout(text, fontSize, align, wrapWidth, lineSpacing);
+    font.layout(text, fontSize, align, wrapWidth, lineSpacing, layout_);
     laidFont_ = &font;
     laidText_ = text;
     laidSize_ = fontSize;

@@ -50,16 +50,26 @@ TEST_P(EachWeapon, PartsAndStatesHoldTogether) {
     std::set<std::string> names;
     for (const PartDef& p : d.parts) {
         EXPECT_TRUE(names.insert(p.name).second) << d.key << ": two parts named " << p.name;
-        if (!p.parent.empty() && p.parent != "^") EXPECT_TRUE(names.count(p.parent)) << p.name << " before its parent";
+        if (!p.parent.empty() && p.parent != "^") {
+            EXPECT_TRUE(names.count(p.parent)) << p.name << " before its parent";
+        }
         std::set<std::string> states;
         for (const auto& s : p.states) {
             EXPECT_TRUE(states.insert(s.name).second) << p.name << ": two states " << s.name;
-            for (const auto& track : s.tracks)
-                if (!track.path.empty()) EXPECT_TRUE(below(d, p.name, track.path)) << p.name << "/" << s.name << " moves " << track.path;
+            for (const auto& track : s.tracks) {
+                if (!track.path.empty()) {
+                    EXPECT_TRUE(below(d, p.name, track.path)) << p.name << "/" << s.name << " moves " << track.path;
+                }
+            }
         }
-        for (const auto& s : p.states)
-            if (!s.next.empty()) EXPECT_TRUE(states.count(s.next)) << p.name << "/" << s.name << " goes to " << s.next;
-        if (!p.defaultState.empty()) EXPECT_TRUE(states.count(p.defaultState)) << p.name << ": default " << p.defaultState;
+        for (const auto& s : p.states) {
+            if (!s.next.empty()) {
+                EXPECT_TRUE(states.count(s.next)) << p.name << "/" << s.name << " goes to " << s.next;
+            }
+        }
+        if (!p.defaultState.empty()) {
+            EXPECT_TRUE(states.count(p.defaultState)) << p.name << ": default " << p.defaultState;
+        }
     }
     auto touched = [&](const char* name) {
         const PartDef* p = d.part(name);
@@ -84,8 +94,8 @@ TEST_P(EachWeapon, PartsAndStatesHoldTogether) {
         for (int i = 1; i <= d.body.bulletFullNum; ++i)
             EXPECT_NE(d.part("bulletGO" + std::to_string(i)), nullptr) << "bulletGO" << i;
     }
-    if (d.body.repetirSaPanelom) EXPECT_NE(d.part("relPanel"), nullptr);
-    if (d.body.hasStock) EXPECT_TRUE(touched("stock"));
+    if (d.body.repetirSaPanelom) { EXPECT_NE(d.part("relPanel"), nullptr); }
+    if (d.body.hasStock) { EXPECT_TRUE(touched("stock")); }
     if (d.body.bottle) {
         EXPECT_NE(d.part(d.fading), nullptr);
         EXPECT_NE(d.part(d.canister), nullptr);

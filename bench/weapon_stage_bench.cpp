@@ -1,0 +1,91 @@
+// A frame of the weapon stage at its busiest: the machine pistol (thirty rounds, the fastest
+// body-driven weapon, with its laser, shells and muzzle flash) firing flat out in automatic mode,
+// the trigger pulled again every other frame, on the real main scene at 1280x720, drawn on the
+// null device. Targets: under 0.8 ms of CPU a frame and no heap allocation a frame once the
+// first second has gone by; the draw calls and vertices of a frame are quoted as counters.
+//
+// The whole frame is timed: input, the stage and the weapon's components, the sequences of the
+// shots, the particles, the body shake, the sounds on the null device and the drawing (the
+// scene renderer's batching and the device's merge).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "alloc_counter.h"
+#include "app/harness.h"
+#include "content/main/main_scene.h"
+#include "platform/null/headless.h"
+#include "runtime/core/app.h"
+#include "runtime/render/render_device.h"
+#include "runtime/render/scene_renderer.h"
+#include "shell/the_game.h"
+#include "weapons/body_control.h"
+
+namespace {
+
+constexpr int machinePistol = 18;   // its carousel position
+constexpr int settleFrames = 60;    // the first second, when pools and buffers find their size
+// The null sound device keeps a record of every play (a test aid, not the game) that grows to
+// 8192 entries; fired this fast it gets there in about a minute and a half, so the measuring
+// starts after that, and what it counts is the game's own.
+constexpr int recordFillFrames = 100 * 60;
+constexpr int width = 1280, height = 720;
+
+void BM_WeaponStageFiring(benchmark::State& state) {
+    rt::App app{rt::headlessOptions()};
+    app::Harness harness(app);
+    rt::SceneRenderer renderer;
+    app.setRenderer([&] {
+        rt::RenderDevice& device = app.graphics();
+        device.beginFrame(width, height);
+        renderer.render(app.scene(), device, {0, 0, float(width), float(height)});
+        device.endFrame();
+    });
+    app.prefs().setInt("upaliMGames", 0);
+    app.prefs().setInt("gunUnlocked18", 1);
+    content::registerMainScene(app, 1);
+    app.startScene("mainScene");
+    harness.advance(1.2);
+    harness.tapObject("Splash");
+    harness.advance(1.5);
+    auto& game = shell::_TheGame::statics(app);
+    game.ToyInt = machinePistol + 1;
+    game.MenuInt = 2;
+    game.changeMenu = true;
+    game.autoB = true;
+    harness.advance(1.5);
+    harness.key(rt::Key::R);
+    harness.advance(0.5);
+    harness.key(rt::Key::E);
+    harness.advance(0.5);
+    harness.key(rt::Key::Q);
+    // Rounds enough for the whole run, so no reload interrupts the firing.
+    weapons::BodyControl::statics(app).bulletNum = 1 << 30;
+
+    int frame = 0;
+    auto step = [&] {
+        // The trigger goes down on one frame and up on the next, as fast as a finger on auto.
+        if (frame++ % 2 == 0) app.input().keyDown(rt::Key::Space);
+        else app.input().keyUp(rt::Key::Space);
+        app.step(app::Harness::frameSeconds);
+    };
+    for (int i = 0; i < settleFrames + recordFillFrames; ++i) step();
+    const int bulletsBefore = weapons::BodyControl::statics(app).bulletNum;
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        const uint64_t before = bench::allocationsSoFar();
+        step();
+        allocations += bench::allocationsSoFar() - before;
+    }
+    const auto& stats = app.graphics().lastFrameStats();
+    state.counters["allocsPerFrame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["vertices"] = stats.vertices;
+    state.counters["shotsPerSecond"] =
+        benchmark::Counter(static_cast<double>(bulletsBefore - weapons::BodyControl::statics(app).bulletNum) /
+                           (static_cast<double>(state.iterations()) * app::Harness::frameSeconds));
+}
+BENCHMARK(BM_WeaponStageFiring)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
