@@ -165,7 +165,7 @@ struct MiniGameRow {
     bool replaysByReload() const { return replay != ReplayKind::InPlace; }
 };
 
-// Every row, in the order of the game Parts (StickHero first).
+// Every row, StickHero first, in the order the games were designed in.
 std::span<const MiniGameRow> miniGameRows();
 const MiniGameRow& miniGameRow(MiniGameId id);
 // The row whose scene is `scene`, if any.
