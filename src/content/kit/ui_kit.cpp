@@ -86,9 +86,9 @@ GameObject& UiKit::panel(std::string name, Transform& parent, Vec2 size, Color t
     return object;
 }
 
-GameObject& UiKit::popup(std::string name, Transform& parent, const PopupSpec& spec) {
+GameObject& UiKit::popup(std::string name, Transform& parent, const PopupStyle& style) {
     auto& root = fill(std::move(name), parent);
-    if (spec.layer > 0) {
+    if (style.layer > 0) {
         auto& canvas = root.addComponent<UiCanvas>();
         if (const UiCanvas* under = parent.gameObject().getComponentInParent<UiCanvas>()) {
             canvas.scaleMode = under->scaleMode;
@@ -97,12 +97,12 @@ GameObject& UiKit::popup(std::string name, Transform& parent, const PopupSpec& s
             canvas.matchWidthOrHeight = under->matchWidthOrHeight;
             canvas.scaleFactor = under->scaleFactor;
         }
-        canvas.sortingOrder = spec.layer;
+        canvas.sortingOrder = style.layer;
         canvas.modal = true;
     }
     veil(root.transform());
-    auto& face = panel("Panel", root.transform(), spec.size, spec.tint);
-    if (spec.popIn) face.addComponent<PopIn>();
+    auto& face = panel("Panel", root.transform(), style.size, style.tint);
+    if (style.popIn) face.addComponent<PopIn>();
     root.setActive(false);
     return face;
 }
@@ -150,12 +150,12 @@ GameObject& UiKit::roundButton(std::string name, Transform& parent, std::string_
     return object;
 }
 
-GameObject& UiKit::textButton(std::string name, Transform& parent, std::string key, const ButtonSpec& spec) {
-    auto& object = rect(std::move(name), parent, spec.anchor, spec.at, spec.size);
-    sliced(image(object, spec.face ? spec.face : faces.button, spec.tint), faces.buttonBorder);
+GameObject& UiKit::textButton(std::string name, Transform& parent, std::string key, const ButtonStyle& style) {
+    auto& object = rect(std::move(name), parent, style.anchor, style.at, style.size);
+    sliced(image(object, style.face ? style.face : faces.button, style.tint), faces.buttonBorder);
     pressable(object);
-    const float fontSize = spec.fontSize > 0 ? spec.fontSize : spec.size.y * 0.42f;
-    label("Label", object.transform(), std::move(key), {0.5f, 0.5f}, {0, spec.labelLift}, spec.size, fontSize);
+    const float fontSize = style.fontSize > 0 ? style.fontSize : style.size.y * 0.42f;
+    label("Label", object.transform(), std::move(key), {0.5f, 0.5f}, {0, style.labelLift}, style.size, fontSize);
     return object;
 }
 

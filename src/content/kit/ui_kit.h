@@ -39,7 +39,7 @@ struct UiFaces {
     static UiFaces standard(rt::Scene& scene);
 };
 
-struct ButtonSpec {
+struct ButtonStyle {
     rt::Vec2 anchor{0.5f, 0.5f};
     rt::Vec2 at{0, 0};           // canvas units from the anchor
     rt::Vec2 size{220, 84};      // canvas units
@@ -49,7 +49,7 @@ struct ButtonSpec {
     rt::SpriteRef face = nullptr;  // none: the faces' button
 };
 
-struct PopupSpec {
+struct PopupStyle {
     rt::Vec2 size{560, 340};     // canvas units of the panel
     rt::Color tint = rt::Color::white();
     bool popIn = true;           // the panel pops in each time it shows
@@ -87,7 +87,7 @@ public:
     // A centred nine-sliced panel.
     rt::GameObject& panel(std::string name, rt::Transform& parent, rt::Vec2 size, rt::Color tint = rt::Color::white());
     // A hidden root "name" over the whole parent: the veil and a centred "Panel", which it returns.
-    rt::GameObject& popup(std::string name, rt::Transform& parent, const PopupSpec& spec = {});
+    rt::GameObject& popup(std::string name, rt::Transform& parent, const PopupStyle& style = {});
 
     // A UiText on `object`; with a key it shows the text table's text for it, else the code writes it.
     rt::UiText& textOn(rt::GameObject& object, std::string key, float fontSize, rt::Color color = rt::Color::white(),
@@ -106,7 +106,7 @@ public:
     rt::GameObject& roundButton(std::string name, rt::Transform& parent, std::string_view icon, rt::Vec2 anchor,
                                 rt::Vec2 at, float size);
     // A nine-sliced button with a label "Label".
-    rt::GameObject& textButton(std::string name, rt::Transform& parent, std::string key, const ButtonSpec& spec = {});
+    rt::GameObject& textButton(std::string name, rt::Transform& parent, std::string key, const ButtonStyle& style = {});
 
     // The button calls each operation on the controller, in order.
     void calls(rt::GameObject& button, std::initializer_list<const char*> operations);

@@ -9,29 +9,29 @@ namespace content::kit {
 
 using namespace rt;
 
-Camera& mainCamera(Scene& scene, const CameraSpec& spec) {
-    auto& object = scene.createObject(spec.name);
+Camera& mainCamera(Scene& scene, const CameraSetup& setup) {
+    auto& object = scene.createObject(setup.name);
     object.setTag("MainCamera");
-    object.transform().setPosition({0, 0, spec.depth});
+    object.transform().setPosition({0, 0, setup.depth});
     auto& camera = object.addComponent<Camera>();
-    camera.orthographicSize = spec.halfHeight;
-    camera.backgroundColor = spec.background;
-    camera.farClip = spec.farClip;
+    camera.orthographicSize = setup.halfHeight;
+    camera.backgroundColor = setup.background;
+    camera.farClip = setup.farClip;
     return camera;
 }
 
 GameObject& sprite(Scene& scene, const SpriteAtlas& atlas, std::string name, std::string_view picture,
-                   const SpriteSpec& spec) {
-    return sprite(scene, std::move(name), atlas.get(picture), spec);
+                   const SpritePlace& place) {
+    return sprite(scene, std::move(name), atlas.get(picture), place);
 }
 
-GameObject& sprite(Scene& scene, std::string name, SpriteRef picture, const SpriteSpec& spec) {
-    auto& object = scene.createObject(std::move(name), spec.parent);
-    object.transform().setLocalPosition(spec.at);
-    if (spec.scale != 1) object.transform().setLocalScale({spec.scale, spec.scale, 1});
+GameObject& sprite(Scene& scene, std::string name, SpriteRef picture, const SpritePlace& place) {
+    auto& object = scene.createObject(std::move(name), place.parent);
+    object.transform().setLocalPosition(place.at);
+    if (place.scale != 1) object.transform().setLocalScale({place.scale, place.scale, 1});
     auto& renderer = object.addComponent<SpriteRenderer>();
     renderer.sprite = std::move(picture);
-    renderer.sortingOrder = spec.order;
+    renderer.sortingOrder = place.order;
     return object;
 }
 

@@ -19,7 +19,7 @@ class Transform;
 
 namespace content::kit {
 
-struct CameraSpec {
+struct CameraSetup {
     const char* name = "Main Camera";
     float depth = -10;                              // world z; it looks along +z from there
     float halfHeight = 5;                           // world units: the orthographic size
@@ -28,9 +28,9 @@ struct CameraSpec {
 };
 
 // An orthographic camera at (0, 0, depth) on a root object tagged "MainCamera".
-rt::Camera& mainCamera(rt::Scene& scene, const CameraSpec& spec = {});
+rt::Camera& mainCamera(rt::Scene& scene, const CameraSetup& setup = {});
 
-struct SpriteSpec {
+struct SpritePlace {
     rt::Transform* parent = nullptr;  // none: a root object
     rt::Vec3 at{0, 0, 0};             // local position, world units
     int order = 0;                    // sorting order
@@ -40,7 +40,7 @@ struct SpriteSpec {
 // An object showing `picture` of `atlas` (an unknown name is logged as an error, and the object
 // shows nothing), or a sprite at hand.
 rt::GameObject& sprite(rt::Scene& scene, const rt::SpriteAtlas& atlas, std::string name, std::string_view picture,
-                       const SpriteSpec& spec = {});
-rt::GameObject& sprite(rt::Scene& scene, std::string name, rt::SpriteRef picture, const SpriteSpec& spec = {});
+                       const SpritePlace& place = {});
+rt::GameObject& sprite(rt::Scene& scene, std::string name, rt::SpriteRef picture, const SpritePlace& place = {});
 
 }  // namespace content::kit

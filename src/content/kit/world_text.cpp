@@ -21,21 +21,21 @@ protected:
 
 }  // namespace
 
-TextMesh& worldText(Scene& scene, Transform& parent, std::string name, std::string text, const TextSpec& spec) {
+TextMesh& worldText(Scene& scene, Transform& parent, std::string name, std::string text, const TextStyle& style) {
     auto& object = scene.createObject(std::move(name), &parent);
-    object.transform().setLocalPosition(spec.at);
+    object.transform().setLocalPosition(style.at);
     auto& mesh = object.addComponent<TextMesh>();
     mesh.text = std::move(text);
-    mesh.characterSize = spec.size;
-    mesh.color = spec.color;
-    mesh.anchor = spec.anchor;
+    mesh.characterSize = style.size;
+    mesh.color = style.color;
+    mesh.anchor = style.anchor;
     mesh.alignment = TextAlign::Center;
-    mesh.sortingOrder = spec.order;
+    mesh.sortingOrder = style.order;
     return mesh;
 }
 
-TextMesh& worldLabel(Scene& scene, Transform& parent, std::string name, std::string key, const TextSpec& spec) {
-    TextMesh& mesh = worldText(scene, parent, std::move(name), key, spec);
+TextMesh& worldLabel(Scene& scene, Transform& parent, std::string name, std::string key, const TextStyle& style) {
+    TextMesh& mesh = worldText(scene, parent, std::move(name), key, style);
     mesh.gameObject().addComponent<WorldTextSetter>();
     mesh.gameObject().addComponent<shell::tx_LOC>(std::move(key));
     return mesh;

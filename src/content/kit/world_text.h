@@ -15,7 +15,7 @@ class Transform;
 
 namespace content::kit {
 
-struct TextSpec {
+struct TextStyle {
     rt::Vec3 at{0, 0, 0};   // local position, world units
     float size = 0.5f;      // world units per em
     rt::Color color = rt::Color::white();
@@ -25,9 +25,9 @@ struct TextSpec {
 
 // A world text (TextMesh), its lines centred.
 rt::TextMesh& worldText(rt::Scene& scene, rt::Transform& parent, std::string name, std::string text,
-                        const TextSpec& spec = {});
+                        const TextStyle& style = {});
 // The same showing the text table's text for `key`, refreshed whenever the object shows.
 rt::TextMesh& worldLabel(rt::Scene& scene, rt::Transform& parent, std::string name, std::string key,
-                         const TextSpec& spec = {});
+                         const TextStyle& style = {});
 
 }  // namespace content::kit
