@@ -9,6 +9,7 @@
 #include "content/sounds/weapon_sounds.h"
 #include "content/weapons/weapon_catalog.h"
 #include "content/weapons/weapon_part_art.h"
+#include "content/weapons/weapon_parts.h"
 
 namespace content {
 
@@ -101,21 +102,10 @@ WeaponDef clearPistolDef() {
                        .area = {124, 64, 356, 218},
                        .pivot = {280, 160},
                        .order = 3});
-    d.parts.push_back({.name = "trigger",
-                       .draw = [](ToyBrush& b) { triggerBlade(b, {318, 152}, 42, pink); },
-                       .area = {300, 148, 36, 50},
-                       .pivot = {318, 152},
-                       .order = 4,
-                       .touch = Rect{292, 144, 66, 70},
-                       .states = {move("Start", {}, {{}, -16}, 0.05f), move("Stop", {{}, -16}, {}, 0.08f)},
-                       .defaultState = "Stop"});
-    d.parts.push_back({.name = "button",
-                       .draw = [](ToyBrush& b) { b.block(266, 153, 24, 18, 6, pink); },
-                       .area = {266, 153, 24, 18},
-                       .pivot = {278, 162},
-                       .order = 5,
-                       .touch = Rect{256, 144, 40, 34},
-                       .alpha = 0});
+    d.parts.push_back(weapon_parts::bladeTrigger({.pivot = {318, 152}, .length = 42, .color = pink,
+                                                    .area = {300, 148, 36, 50}, .order = 4, .touch = {292, 144, 66, 70}}));
+    d.parts.push_back(weapon_parts::hiddenCatch({.area = {266, 153, 24, 18}, .radius = 6, .color = pink,
+                                                   .pivot = {278, 162}, .order = 5, .touch = {256, 144, 40, 34}}));
     // The slide's works, seen through the cover: a spring over a dark bar.
     d.parts.push_back({.name = "recoil",
                        .draw = [](ToyBrush& b) {

@@ -6,6 +6,7 @@
 #include "content/sounds/weapon_sounds.h"
 #include "content/weapons/weapon_catalog.h"
 #include "content/weapons/weapon_part_art.h"
+#include "content/weapons/weapon_parts.h"
 
 namespace content {
 
@@ -94,21 +95,11 @@ WeaponDef machinePistolDef() {
                        .area = {160, 72, 338, 144},
                        .pivot = {280, 160},
                        .order = 4});
-    d.parts.push_back({.name = "trigger",
-                       .draw = [](ToyBrush& b) { triggerBlade(b, {312, 152}, 36, greyDark); },
-                       .area = {294, 148, 36, 44},
-                       .pivot = {312, 152},
-                       .order = 5,
-                       .touch = Rect{284, 146, 60, 60},
-                       .states = {move("Start", {}, {{}, -16}, 0.03f), move("Stop", {{}, -16}, {}, 0.05f)},
-                       .defaultState = "Stop"});
-    d.parts.push_back({.name = "button",
-                       .draw = [](ToyBrush& b) { b.block(266, 156, 20, 16, 5, yellow); },
-                       .area = {266, 156, 20, 16},
-                       .pivot = {276, 164},
-                       .order = 6,
-                       .touch = Rect{256, 150, 32, 28},
-                       .alpha = 0});
+    d.parts.push_back(weapon_parts::bladeTrigger({.pivot = {312, 152}, .length = 36, .color = greyDark,
+                                                    .area = {294, 148, 36, 44}, .order = 5, .touch = {284, 146, 60, 60},
+                                                    .pullSeconds = 0.03f, .releaseSeconds = 0.05f}));
+    d.parts.push_back(weapon_parts::hiddenCatch({.area = {266, 156, 20, 16}, .radius = 5, .color = yellow,
+                                                   .pivot = {276, 164}, .order = 6, .touch = {256, 150, 32, 28}}));
     d.parts.push_back({.name = "recoil",
                        .draw = [](ToyBrush& b) {
                            b.block(300, 72, 40, 16, 6, yellow);

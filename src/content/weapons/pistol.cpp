@@ -7,6 +7,7 @@
 #include "content/sounds/weapon_sounds.h"
 #include "content/weapons/weapon_catalog.h"
 #include "content/weapons/weapon_part_art.h"
+#include "content/weapons/weapon_parts.h"
 
 namespace content {
 
@@ -97,14 +98,8 @@ WeaponDef pistol(const PistolLook& look) {
                        .area = {124, 64, 356, 218},
                        .pivot = {280, 160},
                        .order = 3});
-    d.parts.push_back({.name = "trigger",
-                       .draw = [](ToyBrush& b) { triggerBlade(b, {318, 152}, 42, greyDark); },
-                       .area = {300, 148, 36, 50},
-                       .pivot = {318, 152},
-                       .order = 4,
-                       .touch = Rect{292, 144, 66, 70},
-                       .states = {move("Start", {}, {{}, -16}, 0.05f), move("Stop", {{}, -16}, {}, 0.08f)},
-                       .defaultState = "Stop"});
+    d.parts.push_back(weapon_parts::bladeTrigger({.pivot = {318, 152}, .length = 42, .color = greyDark,
+                                                    .area = {300, 148, 36, 50}, .order = 4, .touch = {292, 144, 66, 70}}));
     PartDef button{.name = "button",
                    .draw = [look](ToyBrush& b) { b.block(266, 153, 24, 18, 6, look.catchColor); },
                    .area = {266, 153, 24, 18},

@@ -5,6 +5,7 @@
 #include "content/sounds/weapon_sounds.h"
 #include "content/weapons/weapon_catalog.h"
 #include "content/weapons/weapon_part_art.h"
+#include "content/weapons/weapon_parts.h"
 
 namespace content {
 
@@ -79,21 +80,10 @@ WeaponDef pumpShotgunDef() {
                        .area = {22, 94, 520, 122},
                        .pivot = {280, 160},
                        .order = 3});
-    d.parts.push_back({.name = "trigger",
-                       .draw = [](ToyBrush& b) { triggerBlade(b, {236, 168}, 34, greyDark); },
-                       .area = {220, 164, 32, 40},
-                       .pivot = {236, 168},
-                       .order = 4,
-                       .touch = Rect{206, 162, 64, 58},
-                       .states = {move("Start", {}, {{}, -16}, 0.05f), move("Stop", {{}, -16}, {}, 0.08f)},
-                       .defaultState = "Stop"});
-    d.parts.push_back({.name = "button",
-                       .draw = [](ToyBrush& b) { b.block(252, 146, 24, 16, 6, yellow); },
-                       .area = {252, 146, 24, 16},
-                       .pivot = {264, 154},
-                       .order = 5,
-                       .touch = Rect{246, 138, 40, 30},
-                       .alpha = 0});
+    d.parts.push_back(weapon_parts::bladeTrigger({.pivot = {236, 168}, .length = 34, .color = greyDark,
+                                                    .area = {220, 164, 32, 40}, .order = 4, .touch = {206, 162, 64, 58}}));
+    d.parts.push_back(weapon_parts::hiddenCatch({.area = {252, 146, 24, 16}, .radius = 6, .color = yellow,
+                                                   .pivot = {264, 154}, .order = 5, .touch = {246, 138, 40, 30}}));
     d.parts.push_back({.name = "recoil",
                        .draw = [](ToyBrush& b) {
                            b.block(336, 118, 118, 44, 14, orange);

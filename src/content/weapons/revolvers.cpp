@@ -9,6 +9,7 @@
 #include "content/sounds/weapon_sounds.h"
 #include "content/weapons/weapon_catalog.h"
 #include "content/weapons/weapon_part_art.h"
+#include "content/weapons/weapon_parts.h"
 
 namespace content {
 namespace {
@@ -92,14 +93,8 @@ WeaponDef revolver(const RevolverLook& look) {
                        .area = {100, 64, 418, 214},
                        .pivot = {280, 160},
                        .order = 3});
-    d.parts.push_back({.name = "trigger",
-                       .draw = [](ToyBrush& b) { triggerBlade(b, {282, 162}, 36, greyDark); },
-                       .area = {264, 158, 34, 44},
-                       .pivot = {282, 162},
-                       .order = 4,
-                       .touch = Rect{252, 156, 70, 62},
-                       .states = {move("Start", {}, {{}, -16}, 0.05f), move("Stop", {{}, -16}, {}, 0.08f)},
-                       .defaultState = "Stop"});
+    d.parts.push_back(weapon_parts::bladeTrigger({.pivot = {282, 162}, .length = 36, .color = greyDark,
+                                                    .area = {264, 158, 34, 44}, .order = 4, .touch = {252, 156, 70, 62}}));
     d.parts.push_back({.name = "magazine",
                        .draw = [look, metal](ToyBrush& b) {
                            b.block(300, 130, 80, 12, 6, weapon_drawing::dark(metal));  // the ejector rod

@@ -6,6 +6,7 @@
 #include "content/sounds/weapon_sounds.h"
 #include "content/weapons/weapon_catalog.h"
 #include "content/weapons/weapon_part_art.h"
+#include "content/weapons/weapon_parts.h"
 
 namespace content {
 
@@ -79,21 +80,10 @@ WeaponDef sniperRifleDef() {
                        .area = {20, 84, 530, 152},
                        .pivot = {280, 160},
                        .order = 3});
-    d.parts.push_back({.name = "trigger",
-                       .draw = [](ToyBrush& b) { triggerBlade(b, {264, 154}, 32, greyDark); },
-                       .area = {248, 150, 32, 40},
-                       .pivot = {264, 154},
-                       .order = 4,
-                       .touch = Rect{240, 150, 56, 52},
-                       .states = {move("Start", {}, {{}, -14}, 0.05f), move("Stop", {{}, -14}, {}, 0.08f)},
-                       .defaultState = "Stop"});
-    d.parts.push_back({.name = "button",
-                       .draw = [](ToyBrush& b) { b.block(330, 150, 18, 14, 5, yellow); },
-                       .area = {330, 150, 18, 14},
-                       .pivot = {339, 157},
-                       .order = 5,
-                       .touch = Rect{324, 144, 34, 28},
-                       .alpha = 0});
+    d.parts.push_back(weapon_parts::bladeTrigger({.pivot = {264, 154}, .length = 32, .color = greyDark,
+                                                    .area = {248, 150, 32, 40}, .order = 4, .touch = {240, 150, 56, 52}, .travel = 14}));
+    d.parts.push_back(weapon_parts::hiddenCatch({.area = {330, 150, 18, 14}, .radius = 5, .color = yellow,
+                                                   .pivot = {339, 157}, .order = 5, .touch = {324, 144, 34, 28}}));
     d.parts.push_back({.name = "recoil",
                        .draw = [](ToyBrush& b) {
                            b.block(190, 104, 96, 16, 8, steel);
