@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/kit/icon_art.h"
 #include "content/kit/atlas_holder.h"
 #include "content/kit/palette.h"
 #include "runtime/core/app.h"
@@ -205,28 +206,15 @@ Image check() {
     return image;
 }
 
-// Icons are white on a clear 96 px square with a soft ink shadow, so they sit on any button.
-template <typename Draw> Image icon(Draw draw) {
-    Image image(96, 96);
-    VectorCanvas c(image);
-    c.save();
-    c.translate(0, 4);
-    c.setOpacity(0.35f);
-    draw(c, ink);
-    c.restore();
-    draw(c, Color::white());
-    return image;
-}
-
 Image iconBack() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         const Vec2 head[] = {{18, 48}, {46, 22}, {46, 36}, {78, 36}, {78, 60}, {46, 60}, {46, 74}};
         c.fillPolygon(head, col);
     });
 }
 
 Image iconGear() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         const Vec2 centre{48, 46};
         for (int i = 0; i < 8; ++i) {
             c.save();
@@ -239,21 +227,21 @@ Image iconGear() {
 }
 
 Image iconClose() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.drawLine({24, 22}, {72, 70}, col, 14);
         c.drawLine({72, 22}, {24, 70}, col, 14);
     });
 }
 
 Image iconFlash() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         const Vec2 bolt[] = {{56, 6}, {22, 52}, {44, 52}, {36, 88}, {74, 38}, {52, 38}, {62, 6}};
         c.fillPolygon(bolt, col);
     });
 }
 
 Image iconVibrate() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.strokeRoundedRect(34, 14, 28, 66, 7, col, 6);
         c.fillRect(42, 68, 12, 5, col);
         for (float side : {-1.0f, 1.0f}) {
@@ -264,7 +252,7 @@ Image iconVibrate() {
 }
 
 Image iconScope() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.strokeCircle({48, 46}, 30, col, 7);
         c.drawLine({48, 8}, {48, 30}, col, 5);
         c.drawLine({48, 62}, {48, 84}, col, 5);
@@ -275,7 +263,7 @@ Image iconScope() {
 }
 
 Image iconFilters() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.fillCircle({36, 38}, 20, col.withAlpha(col.a * 0.85f));
         c.fillCircle({60, 38}, 20, col.withAlpha(col.a * 0.7f));
         c.fillCircle({48, 60}, 20, col.withAlpha(col.a * 0.55f));
@@ -283,7 +271,7 @@ Image iconFilters() {
 }
 
 Image iconGamepad() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.fillRoundedRect(10, 28, 76, 40, 20, col);
         c.fillRect(24, 42, 18, 6, ink);
         c.fillRect(30, 36, 6, 18, ink);
@@ -293,7 +281,7 @@ Image iconGamepad() {
 }
 
 Image iconNoVideo() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.strokeRoundedRect(12, 22, 72, 50, 10, col, 6);
         const Vec2 play[] = {{40, 34}, {60, 47}, {40, 60}};
         c.fillPolygon(play, col);
@@ -302,14 +290,14 @@ Image iconNoVideo() {
 }
 
 Image iconNone() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.strokeCircle({48, 46}, 28, col, 7);
         c.drawLine({28, 66}, {68, 26}, col, 7);
     });
 }
 
 Image iconInfo() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.fillCircle({48, 20}, 9, col);
         c.fillRoundedRect(40, 36, 16, 46, 6, col);
         c.fillRoundedRect(32, 36, 20, 9, 4, col);
@@ -319,7 +307,7 @@ Image iconInfo() {
 
 // An open door with the way out behind it.
 Image iconDoor() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.strokeRoundedRect(22, 10, 46, 76, 5, col, 6);
         const Vec2 leaf[] = {{22, 10}, {50, 20}, {50, 94}, {22, 86}};
         c.fillPolygon(leaf, col);

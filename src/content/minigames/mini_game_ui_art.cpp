@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/kit/icon_art.h"
 #include "content/kit/art_shapes.h"
 #include "content/kit/palette.h"
 #include "content/kit/atlas_holder.h"
@@ -17,21 +18,8 @@ using namespace palette;
 
 constexpr float pi = 3.14159265f;
 
-// White on a clear 96 px square with a soft ink shadow, like the main scene's icons.
-template <typename Draw> Image icon(Draw draw) {
-    Image image(96, 96);
-    VectorCanvas c(image);
-    c.save();
-    c.translate(0, 4);
-    c.setOpacity(0.35f);
-    draw(c, ink);
-    c.restore();
-    draw(c, Color::white());
-    return image;
-}
-
 Image play() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         const Vec2 tri[] = {{32, 18}, {78, 46}, {32, 74}};
         VectorPath path;
         path.addPolygon(tri);
@@ -41,14 +29,14 @@ Image play() {
 }
 
 Image pause() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.fillRoundedRect(24, 18, 17, 56, 6, col);
         c.fillRoundedRect(55, 18, 17, 56, 6, col);
     });
 }
 
 Image home() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         const Vec2 roof[] = {{48, 10}, {86, 44}, {76, 44}, {76, 80}, {58, 80}, {58, 58}, {38, 58}, {38, 80}, {20, 80}, {20, 44}, {10, 44}};
         VectorPath path;
         path.addPolygon(roof);
@@ -58,7 +46,7 @@ Image home() {
 }
 
 Image replay() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.strokeArc({48, 48}, 28, -60, 290, col, 12, LineCap::Round);
         const float a = -60 * pi / 180;
         const Vec2 end{48 + 28 * std::cos(a), 48 + 28 * std::sin(a)};
@@ -68,7 +56,7 @@ Image replay() {
 }
 
 Image video() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.fillRoundedRect(8, 26, 58, 44, 10, col);
         const Vec2 lens[] = {{68, 40}, {88, 28}, {88, 68}, {68, 56}};
         c.fillPolygon(lens, col);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/kit/icon_art.h"
 #include "content/kit/art_shapes.h"
 #include "content/kit/atlas_holder.h"
 #include "content/kit/palette.h"
@@ -48,20 +49,8 @@ Image ring() {
     return image;
 }
 
-template <typename Draw> Image icon(Draw draw) {
-    Image image(96, 96);
-    VectorCanvas c(image);
-    c.save();
-    c.translate(0, 4);
-    c.setOpacity(0.35f);
-    draw(c, ink);
-    c.restore();
-    draw(c, Color::white());
-    return image;
-}
-
 Image iconVibrate() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.strokeRoundedRect(34, 14, 28, 66, 7, col, 6);
         c.fillRect(42, 68, 12, 5, col);
         for (float side : {-1.0f, 1.0f}) {
@@ -73,7 +62,7 @@ Image iconVibrate() {
 
 // Three rounds in a row with a looping arrow over them: fire goes on by itself.
 Image iconAuto() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         for (int i = 0; i < 3; ++i) {
             const float x = 22.0f + i * 20;
             c.fillRoundedRect(x, 50, 14, 30, CornerRadii(7, 7, 2, 2), col);
@@ -85,14 +74,14 @@ Image iconAuto() {
 }
 
 Image iconFlash() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         const Vec2 bolt[] = {{56, 6}, {22, 52}, {44, 52}, {36, 88}, {74, 38}, {52, 38}, {62, 6}};
         c.fillPolygon(bolt, col);
     });
 }
 
 Image iconBuild() {
-    return icon([](VectorCanvas& c, Color col) {
+    return kit::shadowedIcon([](VectorCanvas& c, Color col) {
         c.strokeCircle({48, 46}, 28, col, 7);
         c.drawLine({48, 8}, {48, 30}, col, 5);
         c.drawLine({48, 62}, {48, 84}, col, 5);
