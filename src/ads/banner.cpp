@@ -212,8 +212,11 @@ rt::Sequence _banner::slideShow() {
                 sprite->texture = texture_;
                 sprite->pixelSize = {static_cast<float>(picture.image.width), static_cast<float>(picture.image.height)};
                 sprite->pixelsPerUnit = pixelsPerUnit;
-                UrlMat->sprite = std::move(sprite);
+                UrlMat->sprite = sprite;
                 UrlMat->preserveAspect = true;
+                // The banners share the picture, as objects drawn with one material would.
+                for (rt::GameObject* object : banners)
+                    if (auto* image = object ? object->getComponent<rt::UiImage>() : nullptr) image->sprite = sprite;
             }
             ++currentNum;
         }

@@ -40,7 +40,7 @@ public:
     // --- settings (scene content); empty texts take the build's ---
     std::string URL_LOCATION, PACKAGE_NAME, SIZE, MARKET_NAME;
     rt::UiImage* UrlMat = nullptr;         // shows the current picture
-    std::vector<rt::GameObject*> banners;  // shown while a picture is on
+    std::vector<rt::GameObject*> banners;  // shown while a picture is on; their images show it too
     int maximumPicturesAllowed = 3;
     float SlideShowPause = 4;              // seconds each picture stays
     bool DebugOn = false;

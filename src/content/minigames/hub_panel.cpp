@@ -8,6 +8,8 @@
 #include "runtime/render/sprite_atlas.h"
 #include "content/minigames/hub_panel.h"
 
+#include "ads/banner.h"
+
 #include "content/kit/palette.h"
 #include "content/kit/pop_in.h"
 #include "content/minigames/hub_art.h"
@@ -30,7 +32,9 @@ constexpr Vec2 pictureSize{176, 104};
 constexpr float inset = 8;             // canvas units from a tile's edges to its picture and name
 constexpr float titleY = -20;          // canvas units from the panel's top to the title's
 constexpr float promoY = 44;           // from the panel's bottom
-constexpr Vec2 promoSize{220, 60};
+constexpr Vec2 promoSize{200, 60};
+constexpr float bannerX = 445;         // the kept promotion pictures, right of the sibling apps
+constexpr Vec2 bannerSize{200, 55};    // canvas units: a 728x200 picture, scaled
 }  // namespace layout
 
 constexpr const char* hubObjectName = "MiniGameHub";
@@ -72,14 +76,34 @@ void gameTile(kit::UiKit& ui, Transform& parent, minigames::MiniGameSceneScript&
 void siblingRow(kit::UiKit& ui, Transform& panel, minigames::MiniGameSceneScript& hub) {
     const auto apps = minigames::siblingApps();
     const float y = -layout::panelSize.y / 2 + layout::promoY;
-    ui.label("MoreFromUs", panel, "MORE FROM US", {0.5f, 0.5f}, {-420, y}, {240, 40}, 24, palette::teal);
+    ui.label("MoreFromUs", panel, "MORE FROM US", {0.5f, 0.5f}, {-455, y}, {240, 40}, 24, palette::teal);
     for (size_t i = 0; i < apps.size(); ++i) {
-        const float x = -170 + static_cast<float>(i) * (layout::promoSize.x + 20);
+        const float x = -240 + static_cast<float>(i) * (layout::promoSize.x + 15);
         auto& button = ui.textButton("SiblingApp" + std::to_string(i), panel, std::string(apps[i].title),
                                      {.at = {x, y}, .size = layout::promoSize, .tint = palette::blue});
         button.getComponent<UiButton>()->onClick.addCall(hub.gameObject(), "OpenSiblingApp", static_cast<int>(i));
         button.transform().find("Label")->gameObject().getComponent<UiText>()->fontSize = 22;
     }
+}
+
+// The promotion pictures kept in the data folder, shown one after the other at the end of the
+// sibling row. One cache serves every hub panel; it lives on a root object of its own, as the
+// panels are hidden most of the time and hiding the cache would stop its download and its show.
+void keptBanner(kit::UiKit& ui, Transform& panel) {
+    const float y = -layout::panelSize.y / 2 + layout::promoY;
+    auto& picture = ui.rect("PromoBanner", panel, {0.5f, 0.5f}, {layout::bannerX, y}, layout::bannerSize);
+    auto& image = picture.addComponent<UiImage>();
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    picture.setActive(false);
+    ads::_banner* cache = nullptr;
+    for (Transform* root : ui.scene.roots())
+        if (root->gameObject().name() == "Banner") cache = root->gameObject().getComponent<ads::_banner>();
+    if (!cache) {
+        cache = &ui.scene.createObject("Banner").addComponent<ads::_banner>();
+        cache->UrlMat = &image;
+    }
+    cache->banners.push_back(&picture);
 }
 
 }  // namespace
@@ -106,6 +130,7 @@ GameObject& buildMiniGameHubPanel(kit::UiKit& ui, std::string name, int order) {
         gameTile(ui, p, script, launches[i], at);
     }
     siblingRow(ui, p, script);
+    keptBanner(ui, p);
     root.setActive(false);
     return root;
 }
