@@ -71,6 +71,10 @@ const std::map<std::string, std::string>& typicalScripts() {
         {"MainSceneJigsaw", "wait 1\npress 0.1 0.5\nframes 2\n"},
         // A run under way: started, a stick grown and dropped, the hero walking it.
         {"StickHerooo", "wait 1\nkey Space\nwait 1\nhold-key Space 0.7\n"},
+        // A run under way: started, two slabs set down, the third sliding.
+        // A run under way: the ship arrived, firing with the finger held down.
+        {"SpaceShooter", "wait 1\nkey Space\nwait 2.5\npress 0.5 0.8\nwait 1\n"},
+        {"StackScene", "wait 1\nkey Space\nwait 1.6\nkey Space\nwait 2.27\nkey Space\nwait 1.5\n"},
     };
     return scripts;
 }

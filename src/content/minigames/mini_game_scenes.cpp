@@ -3,6 +3,8 @@
 #include <array>
 
 #include "content/minigames/coming_soon_scene.h"
+#include "content/minigames/spaceshooter/space_shooter_scene.h"
+#include "content/minigames/stack/stack_scene.h"
 #include "content/minigames/stickhero/stick_hero_scene.h"
 #include "minigames/mini_game_table.h"
 #include "runtime/core/app.h"
@@ -16,8 +18,10 @@ struct Built {
 };
 
 // The games that have their own scene; one line per game.
-constexpr std::array<Built, 1> built = {{
+constexpr std::array<Built, 3> built = {{
     {minigames::MiniGameId::StickHero, buildStickHeroScene},
+    {minigames::MiniGameId::Stack, buildStackScene},
+    {minigames::MiniGameId::SpaceShooter, buildSpaceShooterScene},
 }};
 
 const Built* builderOf(minigames::MiniGameId id) {
