@@ -74,6 +74,8 @@ const std::map<std::string, std::string>& typicalScripts() {
         // A run under way: started, two slabs set down, the third sliding.
         // A run under way: the ship arrived, firing with the finger held down.
         {"SpaceShooter", "wait 1\nkey Space\nwait 2.5\npress 0.5 0.8\nwait 1\n"},
+        // A run under way: three knives in the turning target, the fourth waiting.
+        {"KnifeHit", "wait 1\nkey Space\nwait 0.3\nkey Space\nwait 0.5\nkey Space\nwait 0.5\nkey Space\nwait 0.5\n"},
         {"StackScene", "wait 1\nkey Space\nwait 1.6\nkey Space\nwait 2.27\nkey Space\nwait 1.5\n"},
     };
     return scripts;

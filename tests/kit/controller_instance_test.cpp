@@ -12,6 +12,7 @@
 #include "jigsaw/audio_manager.h"
 #include "jigsaw/main_menu_control.h"
 #include "kit/scene_fixture.h"
+#include "minigames/knifehit/knife_main_script.h"
 #include "minigames/spaceshooter/space_shooter_script.h"
 #include "minigames/stack/stack_main.h"
 #include "shell/coins.h"
@@ -27,7 +28,7 @@ template <typename T> class ControllerInstance : public ::testing::Test {};
 using Controllers = ::testing::Types<ads::AdManager, ads::adsRewards, ads::NativeADControl, weapons::_toyInst, weapons::spustiCyl, jigsaw::AssetsHolder,
                                      jigsaw::AudioManager, jigsaw::MainMenuControl, shell::Coins, shell::FlittoScr,
                                      shell::menuHolderS, shell::TextManager, shell::_TheGame,
-                                     minigames::StackMain, minigames::SpaceShooterScript>;
+                                     minigames::StackMain, minigames::SpaceShooterScript, minigames::KnifeMainScript>;
 TYPED_TEST_SUITE(ControllerInstance, Controllers);
 
 TYPED_TEST(ControllerInstance, TheFirstToWakeKeepsItAndASecondCopyDestroysItsOwnObject) {

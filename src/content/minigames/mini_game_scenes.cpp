@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/minigames/coming_soon_scene.h"
+#include "content/minigames/knifehit/knife_hit_scene.h"
 #include "content/minigames/spaceshooter/space_shooter_scene.h"
 #include "content/minigames/stack/stack_scene.h"
 #include "content/minigames/stickhero/stick_hero_scene.h"
@@ -18,10 +19,11 @@ struct Built {
 };
 
 // The games that have their own scene; one line per game.
-constexpr std::array<Built, 3> built = {{
+constexpr std::array<Built, 4> built = {{
     {minigames::MiniGameId::StickHero, buildStickHeroScene},
     {minigames::MiniGameId::Stack, buildStackScene},
     {minigames::MiniGameId::SpaceShooter, buildSpaceShooterScene},
+    {minigames::MiniGameId::KnifeHit, buildKnifeHitScene},
 }};
 
 const Built* builderOf(minigames::MiniGameId id) {
