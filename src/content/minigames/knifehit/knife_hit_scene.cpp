@@ -190,7 +190,7 @@ UiText& number(kit::UiKit& ui, std::string name, Transform& parent, Vec2 anchor,
 void hud(Scene& scene, const SpriteAtlas& atlas, minigames::MiniGameFrame& frame, KnifeMainScript& game) {
     const MiniGameMenus menus = buildMiniGameMenus(
         scene, frame,
-        {.title = "KNIFE HIT", .tagline = "Tap to throw the knife into the turning target.\nDon't hit the knives already in!",
+        {.title = "KNIFE HIT", .tagline = "Tap to throw the knife at the target.\nDon't hit the knives already in!",
          .launchNumber = 15, .accent = palette::yellow, .scoreColor = Color::white()});
     kit::UiKit ui{scene, kit::UiFaces::standard(scene), &frame.gameObject()};
     Transform& play = menus.gameMenu->transform();
