@@ -1,5 +1,7 @@
 #include "content/minigames/mini_game_menus.h"
 
+#include <algorithm>
+
 #include "content/kit/pop_in.h"
 #include "content/kit/pulse.h"
 #include "content/kit/spinner.h"
@@ -116,8 +118,9 @@ void startMenu(Builder& b, MiniGameMenus& out) {
     shade.getComponent<UiRect>()->stretch();
     shade.addComponent<UiImage>().color = palette::ink.withAlpha(0.35f);
     auto& t = root.transform();
-    b.title(t, b.look.title, {0.5f, 1}, {0, b.portrait ? -200.0f : -90.0f}, {700, 120}, b.portrait ? 88.0f : 76.0f,
-            b.look.accent);
+    // A long name shrinks to stay on one line (a bold capital is about 0.72 of the size wide).
+    const float titleSize = std::min(b.portrait ? 88.0f : 76.0f, 680 / (0.72f * static_cast<float>(b.look.title.size())));
+    b.title(t, b.look.title, {0.5f, 1}, {0, b.portrait ? -200.0f : -90.0f}, {700, 120}, titleSize, b.look.accent);
     b.ui.label("Tagline", t, b.look.tagline, {0.5f, 1}, {0, b.portrait ? -330.0f : -190.0f}, {620, 90}, 30,
                Color::white(), false);
     if (b.look.launchNumber) {

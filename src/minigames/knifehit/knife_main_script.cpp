@@ -56,7 +56,10 @@ void KnifeMainScript::recordStart() {
 
 void KnifeMainScript::resetRun() {
     statics(app()).thrownKnives = 0;
-    if (frame_) frame_->show(levelUpPanel, false);
+    if (frame_) {
+        frame_->show(levelUpPanel, false);
+        frame_->show(hint, true);
+    }
     LoadNewLevel();
     GenerateNewKnife();
 }
@@ -176,7 +179,9 @@ void KnifeMainScript::PlayBadHit() {
 }
 
 void KnifeMainScript::PlayKnifeThrowSound() {
-    if (frame_) frame_->playEffect(knifeThrow);
+    if (!frame_) return;
+    frame_->playEffect(knifeThrow);
+    frame_->show(hint, false);
 }
 
 }  // namespace minigames

@@ -57,6 +57,7 @@ public:
     rt::UiText* knivesLeftDisplay = nullptr;
     rt::UiText* stageDisplay = nullptr;  // "STAGE n" over the target
     rt::ObjectId levelUpPanel;
+    rt::ObjectId hint;              // "tap to throw" of the game menu, gone after the first throw
     rt::UiText* levelUpText = nullptr;
     rt::ParticleSystem* chips = nullptr;  // flies off the target at a good hit
     float targetRadius = 1.7f;            // world units of the target's rim

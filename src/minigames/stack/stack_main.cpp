@@ -8,6 +8,7 @@
 #include "runtime/core/app.h"
 #include "runtime/core/log.h"
 #include "runtime/render/mesh_renderer.h"
+#include "runtime/render/sprite_renderer.h"
 
 namespace minigames {
 
@@ -177,6 +178,7 @@ void StackMain::RandomizeColor(rt::GameObject& _cube) {
     topColor = shades.top;
     rightColor = shades.right;
     if (renderer) paintSlab(*renderer, shades);
+    if (backdrop) backdrop->color = rt::lerp(rt::Color::white(), cubeColor, backdropTint);
 }
 
 // The camera climbs a unit during the second after each new slab once the tower is tall enough,

@@ -30,6 +30,7 @@ class App;
 class GameObject;
 class MeshRenderer;
 class ParticleSystem;
+class SpriteRenderer;
 }  // namespace rt
 
 namespace minigames {
@@ -49,6 +50,7 @@ constexpr double firstSlabDelay = 0.5;   // seconds from a run start to its firs
 constexpr double nextSlabDelay = 1;      // seconds from a placement to the next slab
 constexpr double fallOffLife = 2;        // seconds a cut-off piece falls before it goes
 constexpr double gameOverDelay = 1.5;    // seconds from a miss to the game-over menu
+constexpr float backdropTint = 0.22f;    // of the slab colour in the backdrop
 constexpr int missBehind = -50, missInFront = 150;  // draw-order offsets of falling slabs
 }  // namespace stack_tuning
 
@@ -86,6 +88,7 @@ public:
     rt::ParticleSystem* collisionEffect = nullptr;  // the sparkle of a perfect placement
     rt::ObjectId perfectBadge;        // "PERFECT" over the tower, shown a moment after one
     rt::ObjectId hint;                // "tap to place" of the game menu, gone after the first tap
+    rt::SpriteRenderer* backdrop = nullptr;  // tinted with the slabs' colour, lightly
     rt::AudioClipPtr stackFallen, stackInPlace, rightInCenter;
 
     // --- state ---

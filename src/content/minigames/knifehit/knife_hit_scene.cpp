@@ -190,7 +190,7 @@ UiText& number(kit::UiKit& ui, std::string name, Transform& parent, Vec2 anchor,
 void hud(Scene& scene, const SpriteAtlas& atlas, minigames::MiniGameFrame& frame, KnifeMainScript& game) {
     const MiniGameMenus menus = buildMiniGameMenus(
         scene, frame,
-        {.title = "KNIFE HIT", .tagline = "Tap to throw the knife into the turning target.\nDon't hit the knives already in!",
+        {.title = "KNIFE HIT", .tagline = "Tap to throw the knife at the target.\nDon't hit the knives already in!",
          .launchNumber = 15, .accent = palette::yellow, .scoreColor = Color::white()});
     kit::UiKit ui{scene, kit::UiFaces::standard(scene), &frame.gameObject()};
     Transform& play = menus.gameMenu->transform();
@@ -212,6 +212,11 @@ void hud(Scene& scene, const SpriteAtlas& atlas, minigames::MiniGameFrame& frame
     game.levelUpText = &word;
     game.levelUpPanel = panel.id();
     panel.setActive(false);
+    auto& hint = ui.label("Hint", play, "TAP TO THROW", {0.5f, 0}, {0, 420}, {620, 60}, 36, Color::white());
+    hint.gameObject().addComponent<Pulse>().amount = 1.08f;
+    game.hint = hint.gameObject().id();
+    // The watch-video button asks for a video as a thank-you; KnifeHit gives nothing for it.
+    menus.watchVideoButton->getComponent<UiButton>()->onClick.addListener([] { ads::AdManager::ShowRewardVideo(); });
     // No diamonds fall in this game: its counter stays off the screen.
     for (const char* unused : {"DiamondIcon", "DiamondText"})
         if (Transform* part = play.find(unused)) part->gameObject().setActive(false);

@@ -146,13 +146,12 @@ ParticleSystem& sparkle(Scene& scene, const SpriteAtlas& atlas, const Camera& ca
     return p;
 }
 
-void backdrop(Scene& scene, const SpriteAtlas& atlas, GameObject& camera) {
+void backdrop(Scene& scene, const SpriteAtlas& atlas, GameObject& camera, StackMain& game) {
     const float z = layout::backdropDepth;
     const float tall = layout::cameraSize * 2 / 5.12f;  // the picture is 5.12 units tall
-    kit::sprite(scene, atlas, "Backdrop", names::backdrop,
-                {.parent = &camera.transform(), .at = {0, 0, z}, .order = -100})
-        .transform()
-        .setLocalScale({40, tall * 1.05f, 1});  // wide enough for any phone
+    auto& sky = kit::sprite(scene, atlas, "Backdrop", names::backdrop, {.parent = &camera.transform(), .at = {0, 0, z}, .order = -100});
+    sky.transform().setLocalScale({40, tall * 1.05f, 1});  // wide enough for any phone
+    game.backdrop = sky.getComponent<SpriteRenderer>();
     const Vec3 glows[] = {{-3.2f, 5.5f, 1.4f}, {3.6f, 2.2f, 2.2f}, {-2.5f, -4.5f, 1.8f}};
     for (const Vec3& g : glows) {
         auto& light = kit::sprite(scene, atlas, "Glow", names::glow, {.parent = &camera.transform(), .at = {g.x, g.y, z - 1}, .order = -90});
@@ -262,7 +261,7 @@ void buildStackScene(Scene& scene) {
     scene.resolve(game.cubePositions)->transform().setParent(&first.transform(), false);
     game.collisionEffect = &sparkle(scene, atlas, camera);
     sounds(scene, audio, frame, game);
-    backdrop(scene, atlas, cameraObject);
+    backdrop(scene, atlas, cameraObject, game);
     hud(scene, frame, game);
 }
 
