@@ -71,6 +71,8 @@ const std::map<std::string, std::string>& typicalScripts() {
         {"MainSceneJigsaw", "wait 1\npress 0.1 0.5\nframes 2\n"},
         // A run under way: started, a stick grown and dropped, the hero walking it.
         {"StickHerooo", "wait 1\nkey Space\nwait 1\nhold-key Space 0.7\n"},
+        // Skiing down the course: started, then a turn by each arrow.
+        {"ChillySki", "wait 1\nkey Space\nkey Left\nwait 0.9\nkey Right\nwait 1.9\nkey Left\n"},
     };
     return scripts;
 }
@@ -78,6 +80,22 @@ const std::map<std::string, std::string>& typicalScripts() {
 // A piece or object kept moving through the timed frames, where the scene has one: the jigsaw's
 // piece stays on the finger and goes round a small circle.
 bool dragsWhileTimed(const std::string& scene) { return scene == "MainSceneJigsaw"; }
+
+// What a player keeps doing through the timed frames of a game that would otherwise end its run
+// in them, called before each timed frame with its number.
+using TimedPlay = void (*)(rt::App&, int frame);
+TimedPlay playsWhileTimed(const std::string& scene) {
+    static const std::map<std::string, TimedPlay> plays = {
+        // The skier crosses the slope in two seconds: a turn each crossing, right first.
+        {"ChillySki", [](rt::App& app, int frame) {
+             const rt::Key turn = (frame / 120) % 2 == 0 ? rt::Key::Right : rt::Key::Left;
+             if (frame % 120 == 0) app.input().keyDown(turn);
+             if (frame % 120 == 1) app.input().keyUp(turn);
+         }},
+    };
+    const auto found = plays.find(scene);
+    return found == plays.end() ? nullptr : found->second;
+}
 
 double threadMs() {
     timespec t{};
@@ -120,7 +138,9 @@ nlohmann::json measure(const std::string& scene, int frames) {
     std::vector<double> allocs;
     uint64_t drawCalls = 0, vertices = 0;
     const rt::Vec2 centre = harness.pixelsAt(0.1, 0.5);
+    const TimedPlay play = playsWhileTimed(scene);
     for (int i = 0; i < frames; ++i) {
+        if (play) play(app, i);
         if (dragsWhileTimed(scene)) {
             const float a = static_cast<float>(i) * 0.05f;
             app.input().pointerMove(0, centre + rt::Vec2(std::cos(a), std::sin(a)) * 40.0f);
