@@ -30,9 +30,11 @@
 #include "app/harness.h"
 #include "content/content.h"
 #include "host/auto_host.h"
+#include "minigames/cubeescape/cube_escape_main_script.h"
 #include "platform/null/headless.h"
 #include "runtime/core/app.h"
 #include "runtime/core/log.h"
+#include "runtime/core/scene.h"
 #include "runtime/render/scene_renderer.h"
 
 // Every allocation of the process is counted, so a frame's allocations are the counter's rise.
@@ -71,8 +73,9 @@ const std::map<std::string, std::string>& typicalScripts() {
         {"MainSceneJigsaw", "wait 1\npress 0.1 0.5\nframes 2\n"},
         // A run under way: started, a stick grown and dropped, the hero walking it.
         {"StickHerooo", "wait 1\nkey Space\nwait 1\nhold-key Space 0.7\n"},
-        // Skiing down the course: started, then a turn by each arrow.
-        {"ChillySki", "wait 1\nkey Space\nkey Left\nwait 0.9\nkey Right\nwait 1.9\nkey Left\n"},
+        // Skiing down the course, started and turned to the left; then a turn each crossing.
+        {"ChillySki", "wait 1\nkey Space\nkey Left\nwait 0.9\n"},
+        {"CubeEscape", "wait 1\nkey Space\n"},
     };
     return scripts;
 }
@@ -81,16 +84,25 @@ const std::map<std::string, std::string>& typicalScripts() {
 // piece stays on the finger and goes round a small circle.
 bool dragsWhileTimed(const std::string& scene) { return scene == "MainSceneJigsaw"; }
 
-// What a player keeps doing through the timed frames of a game that would otherwise end its run
-// in them, called before each timed frame with its number.
-using TimedPlay = void (*)(rt::App&, int frame);
-TimedPlay playsWhileTimed(const std::string& scene) {
-    static const std::map<std::string, TimedPlay> plays = {
+// What a player keeps doing from the end of the script on, through the settling and the timed
+// frames, in a game that would otherwise end its run there; called before each of those frames
+// with its number.
+using KeptPlay = void (*)(rt::App&, int frame);
+KeptPlay playsOn(const std::string& scene) {
+    static const std::map<std::string, KeptPlay> plays = {
         // The skier crosses the slope in two seconds: a turn each crossing, right first.
         {"ChillySki", [](rt::App& app, int frame) {
              const rt::Key turn = (frame / 120) % 2 == 0 ? rt::Key::Right : rt::Key::Left;
              if (frame % 120 == 0) app.input().keyDown(turn);
              if (frame % 120 == 1) app.input().keyUp(turn);
+         }},
+        // A tap each time the cube covers the crossing.
+        {"CubeEscape", [](rt::App& app, int) {
+             app.input().keyUp(rt::Key::Space);
+             const auto* game = app.scene().findObjectOfType<minigames::CubeEscapeMainScript>();
+             const rt::GameObject* cube = game ? game->cube() : nullptr;
+             if (cube && game->gameOn() && glm::distance(cube->transform().localPosition(), game->playerCheckPos) < 0.012f)
+                 app.input().keyDown(rt::Key::Space);
          }},
     };
     const auto found = plays.find(scene);
@@ -132,15 +144,18 @@ nlohmann::json measure(const std::string& scene, int frames) {
     auto parsed = app::parseBotScript(script == scripts.end() ? "wait 2\n" : script->second);
     if (auto* error = std::get_if<app::BotScriptError>(&parsed)) return {{"scene", scene}, {"error", error->message}};
     app::runBotScript(harness, std::get<std::vector<app::BotCommand>>(parsed), std::nullopt, {});
-    harness.frames(settleFrames);
+    const KeptPlay play = playsOn(scene);
+    for (int i = 0; i < settleFrames; ++i) {
+        if (play) play(app, i);
+        harness.frames(1);
+    }
 
     std::vector<double> cpu;
     std::vector<double> allocs;
     uint64_t drawCalls = 0, vertices = 0;
     const rt::Vec2 centre = harness.pixelsAt(0.1, 0.5);
-    const TimedPlay play = playsWhileTimed(scene);
     for (int i = 0; i < frames; ++i) {
-        if (play) play(app, i);
+        if (play) play(app, settleFrames + i);
         if (dragsWhileTimed(scene)) {
             const float a = static_cast<float>(i) * 0.05f;
             app.input().pointerMove(0, centre + rt::Vec2(std::cos(a), std::sin(a)) * 40.0f);
