@@ -76,6 +76,8 @@ const std::map<std::string, std::string>& typicalScripts() {
         // Skiing down the course, started and turned to the left; then a turn each crossing.
         {"ChillySki", "wait 1\nkey Space\nkey Left\nwait 0.9\n"},
         {"CubeEscape", "wait 1\nkey Space\n"},
+        // A run of shots: started, its controls on.
+        {"DropTheBall", "wait 1\nkey Space\nwait 1.1\n"},
     };
     return scripts;
 }
@@ -95,6 +97,11 @@ KeptPlay playsOn(const std::string& scene) {
              const rt::Key turn = (frame / 120) % 2 == 0 ? rt::Key::Right : rt::Key::Left;
              if (frame % 120 == 0) app.input().keyDown(turn);
              if (frame % 120 == 1) app.input().keyUp(turn);
+         }},
+        // A shot straight down every two and a half seconds.
+        {"DropTheBall", [](rt::App& app, int frame) {
+             if (frame % 150 == 0) app.input().keyDown(rt::Key::Down);
+             if (frame % 150 == 1) app.input().keyUp(rt::Key::Down);
          }},
         // A tap each time the cube covers the crossing.
         {"CubeEscape", [](rt::App& app, int) {

@@ -12,6 +12,7 @@
 #include "jigsaw/audio_manager.h"
 #include "jigsaw/main_menu_control.h"
 #include "kit/scene_fixture.h"
+#include "minigames/droptheball/drop_the_ball_main.h"
 #include "shell/coins.h"
 #include "shell/flitto_scr.h"
 #include "shell/menu_holder_s.h"
@@ -23,7 +24,7 @@ namespace {
 template <typename T> class ControllerInstance : public ::testing::Test {};
 
 using Controllers = ::testing::Types<ads::AdManager, ads::adsRewards, ads::NativeADControl, weapons::_toyInst, weapons::spustiCyl, jigsaw::AssetsHolder,
-                                     jigsaw::AudioManager, jigsaw::MainMenuControl, shell::Coins, shell::FlittoScr,
+                                     jigsaw::AudioManager, jigsaw::MainMenuControl, minigames::DropTheBallMain, shell::Coins, shell::FlittoScr,
                                      shell::menuHolderS, shell::TextManager, shell::_TheGame>;
 TYPED_TEST_SUITE(ControllerInstance, Controllers);
 

@@ -5,6 +5,7 @@
 #include "content/minigames/chillyski/chilly_ski_scene.h"
 #include "content/minigames/coming_soon_scene.h"
 #include "content/minigames/cubeescape/cube_escape_scene.h"
+#include "content/minigames/droptheball/drop_the_ball_scene.h"
 #include "content/minigames/stickhero/stick_hero_scene.h"
 #include "minigames/mini_game_table.h"
 #include "runtime/core/app.h"
@@ -18,10 +19,11 @@ struct Built {
 };
 
 // The games that have their own scene; one line per game.
-constexpr std::array<Built, 3> built = {{
+constexpr std::array<Built, 4> built = {{
     {minigames::MiniGameId::StickHero, buildStickHeroScene},
     {minigames::MiniGameId::ChillySki, buildChillySkiScene},
     {minigames::MiniGameId::CubeEscape, buildCubeEscapeScene},
+    {minigames::MiniGameId::DropTheBall, buildDropTheBallScene},
 }};
 
 const Built* builderOf(minigames::MiniGameId id) {
