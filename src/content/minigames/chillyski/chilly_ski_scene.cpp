@@ -19,6 +19,7 @@
 #include "minigames/chillyski/chilly_ski_main.h"
 #include "minigames/chillyski/chilly_ski_player.h"
 #include "minigames/mini_game_frame.h"
+#include "runtime/anim/particle_system.h"
 #include "runtime/anim/trail_renderer.h"
 #include "runtime/audio/audio_source.h"
 #include "runtime/core/app.h"
@@ -62,7 +63,7 @@ constexpr const char* popup = "ChillySkiBonus";
 }  // namespace templates
 
 enum Order { snowOrder = -100, driftOrder = -90, shadowOrder = -80, trackOrder = -70, crevasseOrder = -60,
-             treeOrder = 0, diamondOrder = 5, skierOrder = 20, bankOrder = 30, popupOrder = 40 };
+             treeOrder = 0, diamondOrder = 5, skierOrder = 20, bankOrder = 30, flakeOrder = 35, popupOrder = 40 };
 
 // The templates draw from the atlas of the scene they are made in.
 void registerTemplates(App& app) {
@@ -104,6 +105,24 @@ void backdrop(Scene& scene, const SpriteAtlas& atlas, Camera& camera) {
     kit::sprite(scene, atlas, "Snow", names::snow, {.parent = &view, .at = {0, 0, 30}, .order = snowOrder})
         .transform()
         .setLocalScale({18, 3.3f, 1});
+    // Snow falling over the view, with it as it goes down the slope.
+    auto& snowfall = scene.createObject("Snowfall", &view);
+    snowfall.transform().setLocalPosition({0, layout::cameraSize + 0.3f, 2});
+    snowfall.transform().setLocalEulerAngles({0, 0, 180});
+    auto& flakes = snowfall.addComponent<ParticleSystem>();
+    flakes.sprite = atlas.get(names::flake);
+    flakes.maxParticles = 160;
+    flakes.rateOverTime = 9;
+    flakes.shape = {.type = ParticleShapeType::Cone, .radius = halfWidth(scene.app()) + 0.5f, .angle = 12};
+    flakes.startLifetime = {9, 12};
+    flakes.startSpeed = {0.7f, 1.3f};
+    flakes.startSize = {0.06f, 0.16f};
+    flakes.simulationSpace = ParticleSimulationSpace::Local;
+    // A touch of the sky's blue, so the flakes show against the snow.
+    const Color flake = Color::hex(0xb9d6f0);
+    flakes.colorOverLifetime.keys = {{0, flake.withAlpha(0)}, {0.1f, flake.withAlpha(0.85f)}, {0.85f, flake.withAlpha(0.85f)},
+                                     {1, flake.withAlpha(0)}};
+    flakes.sortingOrder = flakeOrder;
     // Soft drifts scattered down the whole course, so the snow itself is seen to stream past.
     auto& drifts = scene.createObject("Drifts");
     Random& random = scene.app().random();
