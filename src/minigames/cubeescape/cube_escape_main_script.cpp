@@ -179,6 +179,8 @@ void CubeEscapeMainScript::update() {
         endRun();
         return;
     }
+    // Paused: the keys wait for the run to go on.
+    if (frame().shown(frame().exitMenu)) return;
     const rt::Input& input = app().input();
     const bool arrow = input.keyPressed(rt::Key::Down) || input.keyPressed(rt::Key::Left) || input.keyPressed(rt::Key::Right);
     // The press that started the run (Space on the start menu) is not its first tap.

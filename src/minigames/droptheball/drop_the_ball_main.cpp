@@ -129,7 +129,8 @@ void DropTheBallMain::update() {
         if (shotTime_ > longestShot) shotLanded();
         return;
     }
-    if (!statics(app()).gameOn || !ball) return;
+    // Paused: the aim and the shot wait for the run to go on.
+    if (!statics(app()).gameOn || !ball || frame().shown(frame().exitMenu)) return;
     const rt::Input& input = app().input();
     const bool left = input.keyHeld(rt::Key::Left), right = input.keyHeld(rt::Key::Right);
     if (left != right) aimBy((right ? keyAimRate : -keyAimRate) * static_cast<float>(dt));

@@ -131,6 +131,25 @@ TEST(CubeEscape, EveryWayOfLosingEndsTheRun) {
     }
 }
 
+TEST(CubeEscape, APausedRunTakesNoTap) {
+    for (const rt::Key key : {rt::Key::Space, rt::Key::Up, rt::Key::Down, rt::Key::Left}) {
+        CubeEscapeFixture f;
+        f.holdAt(0);
+        f.harness.back();
+        f.harness.frames(1);
+        ASSERT_TRUE(f.shown("ExitMenu"));
+        f.tap();
+        f.harness.key(key);
+        f.harness.frames(1);
+        EXPECT_EQ(f.frame().score(), 0) << "no turn while paused";
+        EXPECT_TRUE(f.game().gameOn());
+        ASSERT_TRUE(f.harness.tapObject("ResumeButton"));
+        f.harness.frames(1);
+        f.tap();
+        EXPECT_EQ(f.frame().score(), 2) << "the tap counts once the run goes on";
+    }
+}
+
 TEST(CubeEscape, TracksAreMadeOneAheadAndAtMostThreeShow) {
     CubeEscapeFixture f;
     for (int turn = 0; turn < 8; ++turn) {

@@ -167,6 +167,23 @@ TEST(DropTheBall, PressesInTheFirstSecondOfARunDoNothing) {
     EXPECT_LT(f.shot().velocity().x, 0) << "towards the finger";
 }
 
+TEST(DropTheBall, APausedRunTakesNoShot) {
+    DropTheBallFixture f;
+    f.harness.back();
+    f.harness.frames(1);
+    ASSERT_TRUE(f.shown("ExitMenu"));
+    f.harness.keyDown(rt::Key::Right);
+    f.harness.frames(3);
+    f.harness.keyUp(rt::Key::Right);
+    for (const rt::Key key : {rt::Key::Space, rt::Key::Down, rt::Key::Enter}) f.harness.key(key);
+    f.harness.frames(2);
+    EXPECT_FALSE(f.game().played);
+    EXPECT_EQ(f.game().aim(), 0);
+    ASSERT_TRUE(f.harness.tapObject("ResumeButton"));
+    f.fireDown();
+    EXPECT_TRUE(f.game().played) << "the shot goes once the run goes on";
+}
+
 TEST(DropTheBall, TheAimFollowsTheFingerOrTheArrowsAndNeverRisesAboveTheLowestShot) {
     struct Case {
         const char* what;
