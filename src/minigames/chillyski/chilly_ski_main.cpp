@@ -86,6 +86,7 @@ void ChillySkiMain::resetRun() {
     transform().setPosition(camStartPos);
     playerRB->setVelocity({0, 0});
     playerRB->setPosition({playerStartPos.x, playerStartPos.y});
+    playerRB->setRotation(0);
     frame().gameOn = true;
     playerRB->setGravityScale(skiGravity);
     if (skiiLoop) skiiLoop->play();
@@ -189,6 +190,8 @@ void ChillySkiMain::stopSkier() {
     if (!playerRB) return;
     playerRB->setVelocity({0, 0});
     playerRB->setGravityScale(0);
+    // Down in the snow, tipped over the way it was going.
+    playerRB->setRotation(addedRight ? -fallenTilt : fallenTilt);
 }
 
 void ChillySkiMain::GameOver() {

@@ -42,6 +42,7 @@ constexpr float skiGravity = 0.075f;   // the skier's gravity scale in a run
 constexpr float turnImpulse = 2;       // newton-seconds across the slope
 constexpr double scoreEvery = 1;       // seconds between the points that time gives
 constexpr float trailSeconds = 2.5f;   // how long the skis' trail lasts in a run
+constexpr float fallenTilt = 75;       // degrees the skier lies tipped over after a crash
 }  // namespace chilly_ski_tuning
 
 class ChillySkiMain : public rt::Component, public MiniGameRules {

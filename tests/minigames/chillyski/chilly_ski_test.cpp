@@ -224,6 +224,7 @@ TEST(ChillySki, EitherEdgeEndsTheRunWithTwoPassesAndTheDiamondStaysTakenForTheVi
         EXPECT_NEAR(f.skier().position().y, f.game().playerStartPos.y, 0.1f);
         EXPECT_NEAR(f.game().transform().position().y, f.game().camStartPos.y, 0.2f);
         EXPECT_EQ(f.skier().gravityScale(), tuning::skiGravity);
+        EXPECT_EQ(f.skier().rotation(), 0) << "up on its skis again";
     }
 }
 
