@@ -333,8 +333,12 @@ void CubeEscapeMainScript::onTriggerEnter2D(rt::Collider2D& other) {
 }
 
 void CubeEscapeMainScript::endRun() {
-    if (rt::GameObject* box = cube())
+    if (rt::GameObject* box = cube()) {
+        // The lost cube falls away as a cut piece does.
+        const rt::Vec3 s = box->transform().lossyScale();
+        dropCutPiece(box->transform().position(), {std::abs(s.x), std::abs(s.y)});
         if (auto* look = box->getComponent<rt::SpriteRenderer>()) look->setEnabled(false);
+    }
     GameOver();
 }
 
