@@ -30,9 +30,11 @@
 #include "app/harness.h"
 #include "content/content.h"
 #include "host/auto_host.h"
+#include "minigames/cubeescape/cube_escape_main_script.h"
 #include "platform/null/headless.h"
 #include "runtime/core/app.h"
 #include "runtime/core/log.h"
+#include "runtime/core/scene.h"
 #include "runtime/render/scene_renderer.h"
 
 // Every allocation of the process is counted, so a frame's allocations are the counter's rise.
@@ -77,6 +79,11 @@ const std::map<std::string, std::string>& typicalScripts() {
         // A run under way: three knives in the turning target, the fourth waiting.
         {"KnifeHit", "wait 1\nkey Space\nwait 0.3\nkey Space\nwait 0.5\nkey Space\nwait 0.5\nkey Space\nwait 0.5\n"},
         {"StackScene", "wait 1\nkey Space\nwait 1.6\nkey Space\nwait 2.27\nkey Space\nwait 1.5\n"},
+        // Skiing down the course, started and turned to the left; then a turn each crossing.
+        {"ChillySki", "wait 1\nkey Space\nkey Left\nwait 0.9\n"},
+        {"CubeEscape", "wait 1\nkey Space\n"},
+        // A run of shots: started, its controls on.
+        {"DropTheBall", "wait 1\nkey Space\nwait 1.1\n"},
     };
     return scripts;
 }
@@ -84,6 +91,36 @@ const std::map<std::string, std::string>& typicalScripts() {
 // A piece or object kept moving through the timed frames, where the scene has one: the jigsaw's
 // piece stays on the finger and goes round a small circle.
 bool dragsWhileTimed(const std::string& scene) { return scene == "MainSceneJigsaw"; }
+
+// What a player keeps doing from the end of the script on, through the settling and the timed
+// frames, in a game that would otherwise end its run there; called before each of those frames
+// with its number.
+using KeptPlay = void (*)(rt::App&, int frame);
+KeptPlay playsOn(const std::string& scene) {
+    static const std::map<std::string, KeptPlay> plays = {
+        // The skier crosses the slope in two seconds: a turn each crossing, right first.
+        {"ChillySki", [](rt::App& app, int frame) {
+             const rt::Key turn = (frame / 120) % 2 == 0 ? rt::Key::Right : rt::Key::Left;
+             if (frame % 120 == 0) app.input().keyDown(turn);
+             if (frame % 120 == 1) app.input().keyUp(turn);
+         }},
+        // A shot straight down every two and a half seconds.
+        {"DropTheBall", [](rt::App& app, int frame) {
+             if (frame % 150 == 0) app.input().keyDown(rt::Key::Down);
+             if (frame % 150 == 1) app.input().keyUp(rt::Key::Down);
+         }},
+        // A tap each time the cube covers the crossing.
+        {"CubeEscape", [](rt::App& app, int) {
+             app.input().keyUp(rt::Key::Space);
+             const auto* game = app.scene().findObjectOfType<minigames::CubeEscapeMainScript>();
+             const rt::GameObject* cube = game ? game->cube() : nullptr;
+             if (cube && game->gameOn() && glm::distance(cube->transform().localPosition(), game->playerCheckPos) < 0.012f)
+                 app.input().keyDown(rt::Key::Space);
+         }},
+    };
+    const auto found = plays.find(scene);
+    return found == plays.end() ? nullptr : found->second;
+}
 
 double threadMs() {
     timespec t{};
@@ -120,13 +157,18 @@ nlohmann::json measure(const std::string& scene, int frames) {
     auto parsed = app::parseBotScript(script == scripts.end() ? "wait 2\n" : script->second);
     if (auto* error = std::get_if<app::BotScriptError>(&parsed)) return {{"scene", scene}, {"error", error->message}};
     app::runBotScript(harness, std::get<std::vector<app::BotCommand>>(parsed), std::nullopt, {});
-    harness.frames(settleFrames);
+    const KeptPlay play = playsOn(scene);
+    for (int i = 0; i < settleFrames; ++i) {
+        if (play) play(app, i);
+        harness.frames(1);
+    }
 
     std::vector<double> cpu;
     std::vector<double> allocs;
     uint64_t drawCalls = 0, vertices = 0;
     const rt::Vec2 centre = harness.pixelsAt(0.1, 0.5);
     for (int i = 0; i < frames; ++i) {
+        if (play) play(app, settleFrames + i);
         if (dragsWhileTimed(scene)) {
             const float a = static_cast<float>(i) * 0.05f;
             app.input().pointerMove(0, centre + rt::Vec2(std::cos(a), std::sin(a)) * 40.0f);

@@ -407,6 +407,11 @@ void MiniGameFrame::refreshFinger() {
     if (frame == fingerFrame_) return;
     fingerFrame_ = frame;
     const rt::Input& input = app().input();
+    // A paused game takes no finger: the keys that stand in for it would reach under the menu.
+    if (shown(exitMenu)) {
+        began_ = held_ = ended_ = pointerInPlay_ = false;
+        return;
+    }
     if (input.pressBegan()) pointerInPlay_ = rt::UiCanvas::pick(scene(), input.pointerPosition()) == nullptr;
     began_ = input.pressBegan() && pointerInPlay_;
     held_ = input.pressHeld() && pointerInPlay_;

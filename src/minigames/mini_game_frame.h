@@ -137,7 +137,8 @@ public:
     void show(rt::ObjectId id, bool on);
 
     // The finger the game is played with: the pointer pressed anywhere but on the UI, or one of
-    // the keys Space, Enter and Up. Valid for the whole frame, fixed steps included.
+    // the keys Space, Enter and Up; none while the exit menu shows. Valid for the whole frame,
+    // fixed steps included.
     bool pressBegan();
     bool pressHeld();
     bool pressEnded();

@@ -15,6 +15,7 @@
 #include "minigames/knifehit/knife_main_script.h"
 #include "minigames/spaceshooter/space_shooter_script.h"
 #include "minigames/stack/stack_main.h"
+#include "minigames/droptheball/drop_the_ball_main.h"
 #include "shell/coins.h"
 #include "shell/flitto_scr.h"
 #include "shell/menu_holder_s.h"
@@ -28,7 +29,8 @@ template <typename T> class ControllerInstance : public ::testing::Test {};
 using Controllers = ::testing::Types<ads::AdManager, ads::adsRewards, ads::NativeADControl, weapons::_toyInst, weapons::spustiCyl, jigsaw::AssetsHolder,
                                      jigsaw::AudioManager, jigsaw::MainMenuControl, shell::Coins, shell::FlittoScr,
                                      shell::menuHolderS, shell::TextManager, shell::_TheGame,
-                                     minigames::StackMain, minigames::SpaceShooterScript, minigames::KnifeMainScript>;
+                                     minigames::StackMain, minigames::SpaceShooterScript, minigames::KnifeMainScript,
+                                     minigames::DropTheBallMain>;
 TYPED_TEST_SUITE(ControllerInstance, Controllers);
 
 TYPED_TEST(ControllerInstance, TheFirstToWakeKeepsItAndASecondCopyDestroysItsOwnObject) {

@@ -1,8 +1,9 @@
 #include "content/minigames/mini_game_scenes.h"
 
-#include <array>
-
+#include "content/minigames/chillyski/chilly_ski_scene.h"
 #include "content/minigames/coming_soon_scene.h"
+#include "content/minigames/cubeescape/cube_escape_scene.h"
+#include "content/minigames/droptheball/drop_the_ball_scene.h"
 #include "content/minigames/knifehit/knife_hit_scene.h"
 #include "content/minigames/spaceshooter/space_shooter_scene.h"
 #include "content/minigames/stack/stack_scene.h"
@@ -19,12 +20,15 @@ struct Built {
 };
 
 // The games that have their own scene; one line per game.
-constexpr std::array<Built, 4> built = {{
+constexpr Built built[] = {
     {minigames::MiniGameId::StickHero, buildStickHeroScene},
     {minigames::MiniGameId::Stack, buildStackScene},
     {minigames::MiniGameId::SpaceShooter, buildSpaceShooterScene},
     {minigames::MiniGameId::KnifeHit, buildKnifeHitScene},
-}};
+    {minigames::MiniGameId::ChillySki, buildChillySkiScene},
+    {minigames::MiniGameId::CubeEscape, buildCubeEscapeScene},
+    {minigames::MiniGameId::DropTheBall, buildDropTheBallScene},
+};
 
 const Built* builderOf(minigames::MiniGameId id) {
     for (const Built& b : built)

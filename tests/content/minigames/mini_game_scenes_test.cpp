@@ -50,7 +50,7 @@ TEST(MiniGameScenes, EveryGameHasItsSceneUnderItsNameAndBuildIndex) {
     }
     EXPECT_TRUE(content::miniGameSceneBuilt("StickHerooo"));
     EXPECT_TRUE(content::miniGameSceneBuilt("MainSceneJigsaw"));
-    EXPECT_FALSE(content::miniGameSceneBuilt("ChillySki"));
+    EXPECT_FALSE(content::miniGameSceneBuilt("FootballScene"));
 }
 
 TEST(MiniGameScenes, AGameStillBeingBuiltShowsItsCardAndGoesHome) {
@@ -58,7 +58,7 @@ TEST(MiniGameScenes, AGameStillBeingBuiltShowsItsCardAndGoesHome) {
         const char* scene;
         rt::Orientation orientation;
     };
-    for (const Case c : {Case{"DropTheBall", rt::Orientation::Portrait}, Case{"GeometryDash", rt::Orientation::Landscape}}) {
+    for (const Case c : {Case{"SnakeVsBlock", rt::Orientation::Portrait}, Case{"GeometryDash", rt::Orientation::Landscape}}) {
         ContentFixture f;
         f.app.startScene(c.scene);
         f.harness.advance(1);
@@ -69,7 +69,7 @@ TEST(MiniGameScenes, AGameStillBeingBuiltShowsItsCardAndGoesHome) {
         EXPECT_EQ(f.app.prefs().getInt("upaliMGames"), 1);
     }
     ContentFixture f;
-    f.app.startScene("ChillySki");
+    f.app.startScene("FootballScene");
     f.harness.advance(0.5);
     ASSERT_TRUE(f.harness.tapObject("ComingSoonHome"));
     f.harness.frames(1);
