@@ -71,6 +71,8 @@ const std::map<std::string, std::string>& typicalScripts() {
         {"MainSceneJigsaw", "wait 1\npress 0.1 0.5\nframes 2\n"},
         // A run under way: started, a stick grown and dropped, the hero walking it.
         {"StickHerooo", "wait 1\nkey Space\nwait 1\nhold-key Space 0.7\n"},
+        // A rally under way: the paddle slid by the finger under a falling ball.
+        {"PongMini", "wait 1\nkey Space\nwait 1\ndrag 0.5 0.8 0.4 0.8 0.3\n"},
     };
     return scripts;
 }
