@@ -73,6 +73,8 @@ const std::map<std::string, std::string>& typicalScripts() {
         {"StickHerooo", "wait 1\nkey Space\nwait 1\nhold-key Space 0.7\n"},
         // A rally under way: the paddle slid by the finger under a falling ball.
         {"PongMini", "wait 1\nkey Space\nwait 1\ndrag 0.5 0.8 0.4 0.8 0.3\n"},
+        // A shot in flight: aimed with the arc shown, then fired high.
+        {"BallShoot", "wait 1\nkey Space\nwait 0.5\ndrag 0.5 0.5 0.55 0.6 0.5\n"},
     };
     return scripts;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/minigames/ballshoot/ball_shoot_scene.h"
 #include "content/minigames/coming_soon_scene.h"
 #include "content/minigames/pong/pong_scene.h"
 #include "content/minigames/stickhero/stick_hero_scene.h"
@@ -17,9 +18,10 @@ struct Built {
 };
 
 // The games that have their own scene; one line per game.
-constexpr std::array<Built, 2> built = {{
+constexpr std::array<Built, 3> built = {{
     {minigames::MiniGameId::StickHero, buildStickHeroScene},
     {minigames::MiniGameId::Pong, buildPongScene},
+    {minigames::MiniGameId::BallShoot, buildBallShootScene},
 }};
 
 const Built* builderOf(minigames::MiniGameId id) {
