@@ -73,8 +73,10 @@ const std::map<std::string, std::string>& typicalScripts() {
         {"StickHerooo", "wait 1\nkey Space\nwait 1\nhold-key Space 0.7\n"},
         // A rally under way: the paddle slid by the finger under a falling ball.
         {"PongMini", "wait 1\nkey Space\nwait 1\ndrag 0.5 0.8 0.4 0.8 0.3\n"},
-        // A shot in flight: aimed with the arc shown, then fired high.
-        {"BallShoot", "wait 1\nkey Space\nwait 0.5\ndrag 0.5 0.5 0.55 0.6 0.5\n"},
+        // A shot being aimed: the finger held down, the cannon turned and the arc shown.
+        {"BallShoot", "wait 1\nkey Space\nwait 0.5\npress 0.5 0.5\n"},
+        // A run with the ball back on the floor after two jumps, the obstacle turning above.
+        {"BallJump", "wait 1\nkey Space\nwait 0.3\nkey Space\nwait 0.3\nkey Space\n"},
     };
     return scripts;
 }

@@ -12,6 +12,7 @@
 #include "jigsaw/audio_manager.h"
 #include "jigsaw/main_menu_control.h"
 #include "kit/scene_fixture.h"
+#include "minigames/balljump/ball_jump_main.h"
 #include "minigames/ballshoot/ball_shoot_main.h"
 #include "shell/coins.h"
 #include "shell/flitto_scr.h"
@@ -26,7 +27,7 @@ template <typename T> class ControllerInstance : public ::testing::Test {};
 using Controllers = ::testing::Types<ads::AdManager, ads::adsRewards, ads::NativeADControl, weapons::_toyInst, weapons::spustiCyl, jigsaw::AssetsHolder,
                                      jigsaw::AudioManager, jigsaw::MainMenuControl, shell::Coins, shell::FlittoScr,
                                      shell::menuHolderS, shell::TextManager, shell::_TheGame,
-                                     minigames::BallShootMain>;
+                                     minigames::BallShootMain, minigames::BallJumpMain>;
 TYPED_TEST_SUITE(ControllerInstance, Controllers);
 
 TYPED_TEST(ControllerInstance, TheFirstToWakeKeepsItAndASecondCopyDestroysItsOwnObject) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/minigames/balljump/ball_jump_scene.h"
 #include "content/minigames/ballshoot/ball_shoot_scene.h"
 #include "content/minigames/coming_soon_scene.h"
 #include "content/minigames/pong/pong_scene.h"
@@ -18,10 +19,11 @@ struct Built {
 };
 
 // The games that have their own scene; one line per game.
-constexpr std::array<Built, 3> built = {{
+constexpr std::array<Built, 4> built = {{
     {minigames::MiniGameId::StickHero, buildStickHeroScene},
     {minigames::MiniGameId::Pong, buildPongScene},
     {minigames::MiniGameId::BallShoot, buildBallShootScene},
+    {minigames::MiniGameId::BallJump, buildBallJumpScene},
 }};
 
 const Built* builderOf(minigames::MiniGameId id) {
