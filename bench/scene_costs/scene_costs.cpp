@@ -84,6 +84,12 @@ const std::map<std::string, std::string>& typicalScripts() {
         {"CubeEscape", "wait 1\nkey Space\n"},
         // A run of shots: started, its controls on.
         {"DropTheBall", "wait 1\nkey Space\nwait 1.1\n"},
+        // A rally under way: the paddle slid by the finger under a falling ball.
+        {"PongMini", "wait 1\nkey Space\nwait 1\ndrag 0.5 0.8 0.4 0.8 0.3\n"},
+        // A shot being aimed: the finger held down, the cannon turned and the arc shown.
+        {"BallShoot", "wait 1\nkey Space\nwait 0.5\npress 0.5 0.5\n"},
+        // A run with the ball back on the floor after two jumps, the obstacle turning above.
+        {"BallJump", "wait 1\nkey Space\nwait 0.3\nkey Space\nwait 0.3\nkey Space\n"},
     };
     return scripts;
 }

@@ -438,6 +438,11 @@ bool MiniGameFrame::pressEnded() {
     return ended_;
 }
 
+bool MiniGameFrame::pointerHeld() {
+    refreshFinger();
+    return pointerInPlay_ && app().input().pressHeld();
+}
+
 bool MiniGameFrame::shown(rt::ObjectId id) const {
     const rt::GameObject* object = scene().resolve(id);
     return object && object->activeInHierarchy();

@@ -142,6 +142,9 @@ public:
     bool pressBegan();
     bool pressHeld();
     bool pressEnded();
+    // The pointer alone, keys left out: held after it went down off the UI (its position is then
+    // the finger's).
+    bool pointerHeld();
 
 protected:
     void awake() override;

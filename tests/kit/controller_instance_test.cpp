@@ -16,6 +16,8 @@
 #include "minigames/spaceshooter/space_shooter_script.h"
 #include "minigames/stack/stack_main.h"
 #include "minigames/droptheball/drop_the_ball_main.h"
+#include "minigames/balljump/ball_jump_main.h"
+#include "minigames/ballshoot/ball_shoot_main.h"
 #include "shell/coins.h"
 #include "shell/flitto_scr.h"
 #include "shell/menu_holder_s.h"
@@ -30,7 +32,7 @@ using Controllers = ::testing::Types<ads::AdManager, ads::adsRewards, ads::Nativ
                                      jigsaw::AudioManager, jigsaw::MainMenuControl, shell::Coins, shell::FlittoScr,
                                      shell::menuHolderS, shell::TextManager, shell::_TheGame,
                                      minigames::StackMain, minigames::SpaceShooterScript, minigames::KnifeMainScript,
-                                     minigames::DropTheBallMain>;
+                                     minigames::DropTheBallMain, minigames::BallShootMain, minigames::BallJumpMain>;
 TYPED_TEST_SUITE(ControllerInstance, Controllers);
 
 TYPED_TEST(ControllerInstance, TheFirstToWakeKeepsItAndASecondCopyDestroysItsOwnObject) {

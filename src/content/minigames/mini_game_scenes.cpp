@@ -1,10 +1,13 @@
 #include "content/minigames/mini_game_scenes.h"
 
+#include "content/minigames/balljump/ball_jump_scene.h"
+#include "content/minigames/ballshoot/ball_shoot_scene.h"
 #include "content/minigames/chillyski/chilly_ski_scene.h"
 #include "content/minigames/coming_soon_scene.h"
 #include "content/minigames/cubeescape/cube_escape_scene.h"
 #include "content/minigames/droptheball/drop_the_ball_scene.h"
 #include "content/minigames/knifehit/knife_hit_scene.h"
+#include "content/minigames/pong/pong_scene.h"
 #include "content/minigames/spaceshooter/space_shooter_scene.h"
 #include "content/minigames/stack/stack_scene.h"
 #include "content/minigames/stickhero/stick_hero_scene.h"
@@ -28,6 +31,9 @@ constexpr Built built[] = {
     {minigames::MiniGameId::ChillySki, buildChillySkiScene},
     {minigames::MiniGameId::CubeEscape, buildCubeEscapeScene},
     {minigames::MiniGameId::DropTheBall, buildDropTheBallScene},
+    {minigames::MiniGameId::Pong, buildPongScene},
+    {minigames::MiniGameId::BallShoot, buildBallShootScene},
+    {minigames::MiniGameId::BallJump, buildBallJumpScene},
 };
 
 const Built* builderOf(minigames::MiniGameId id) {

@@ -3,8 +3,10 @@
 #include <array>
 
 #include "content/sounds/synth_presets.h"
+#include "runtime/audio/audio_source.h"
 #include "runtime/audio/synth.h"
 #include "runtime/core/app.h"
+#include "runtime/core/scene.h"
 
 namespace content::mini_game_sounds {
 namespace {
@@ -74,5 +76,19 @@ rt::AudioClipPtr arcadeLoop() {
 rt::AudioClipPtr music(rt::App& app) { return app.assets().clip(arcadeLoopKey, [] { return arcadeLoop(); }); }
 
 rt::AudioClipPtr newBest(rt::App& app) { return app.assets().clip("newBestJingle-v1", [] { return sounds::jingle(3); }); }
+
+Sources sources(rt::Scene& scene, float musicVolume) {
+    auto& audio = scene.createObject("Audio");
+    Sources out;
+    out.effects = &audio.addComponent<rt::AudioSource>();
+    out.effects->playOnAwake = false;
+    auto& music = scene.createObject("Music", &audio.transform());
+    out.music = &music.addComponent<rt::AudioSource>();
+    out.music->clip = mini_game_sounds::music(scene.app());
+    out.music->loop = true;
+    out.music->volume = musicVolume;
+    out.music->playOnAwake = false;
+    return out;
+}
 
 }  // namespace content::mini_game_sounds

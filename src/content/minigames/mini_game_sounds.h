@@ -7,7 +7,9 @@
 
 namespace rt {
 class App;
-}
+class AudioSource;
+class Scene;
+}  // namespace rt
 
 namespace content::mini_game_sounds {
 
@@ -19,5 +21,14 @@ inline constexpr std::string_view arcadeLoopKey = "arcadeLoop-v1";
 rt::AudioClipPtr music(rt::App& app);
 // The new-best fanfare from the app's cache.
 rt::AudioClipPtr newBest(rt::App& app);
+
+// A game's two sources on a root "Audio": the effects (one-shots) and, on its child "Music", the
+// loop, quiet and not yet playing. Make them before the controller: its frame plays the music
+// when it wakes.
+struct Sources {
+    rt::AudioSource* effects = nullptr;
+    rt::AudioSource* music = nullptr;
+};
+Sources sources(rt::Scene& scene, float musicVolume = 0.35f);
 
 }  // namespace content::mini_game_sounds

@@ -201,6 +201,8 @@ void Rigidbody2D::setPosition(Vec2 worldPosition) {
     body_->SetAwake(true);
     syncedPosition_ = {back.x, back.y};
     bodyPosition_ = toVec(body_->GetPosition());
+    // A teleport: the drawn pose starts from here, not from where the last step began.
+    stepFromPosition_ = bodyPosition_;
 }
 
 void Rigidbody2D::setRotation(float degrees) {

@@ -72,5 +72,38 @@ TEST(Rigidbody2DInterpolation, AHandMoveStillTeleportsWithoutASmear) {
     EXPECT_NEAR(puck.transform().position().y, 2, 1e-4f);
 }
 
+// Game code that teleports a body from a contact callback, after the step it met something in
+// (a ball served again from the top once it fell out): it is drawn where it was put, not
+// somewhere between there and where that step began.
+class Teleporter : public Component {
+public:
+    Vec2 to{0, 0};
+
+protected:
+    void onTriggerEnter2D(Collider2D&) override { getComponent<Rigidbody2D>()->setPosition(to); }
+};
+
+TEST(Rigidbody2DInterpolation, ATeleportFromAContactShowsAtOnce) {
+    Rig rig;
+    rig.physics().setGravity({0, 0});
+    GameObject& zone = rig.object("Zone", {0, -3, 0});
+    rig.box(zone, {20, 1}).isTrigger = true;
+    GameObject& puck = rig.object("Puck", {0, 0, 0});
+    rig.circle(puck, 0.25f);
+    Rigidbody2D& rb = rig.body(puck);
+    rb.setInterpolation(true);
+    rb.setVelocity({0, -speed});
+    puck.addComponent<Teleporter>().to = {1, 7};
+    int shownSince = -1;  // frames since the body was put back up
+    for (int i = 0; i < 90 && shownSince < 10; ++i) {
+        rig.app.step(frame);
+        if (shownSince < 0 && rb.position().y > 5) shownSince = 0;
+        if (shownSince < 0) continue;
+        EXPECT_GT(puck.transform().position().y, 6) << shownSince << " frames after the teleport";
+        ++shownSince;
+    }
+    EXPECT_EQ(shownSince, 10) << "it reached the zone";
+}
+
 }  // namespace
 }  // namespace rt::phystest
