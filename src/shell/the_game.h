@@ -29,6 +29,7 @@ class Scene;
 
 namespace shell {
 
+class ColorCorrectionRamp;
 class ImageEffectSwitch;
 class _menu;
 
@@ -38,6 +39,21 @@ inline constexpr const char* upaliMGames = "upaliMGames";
 inline constexpr const char* animIsOn = "animIsOn";
 inline constexpr const char* timeScaleTmp = "timeScaleTmp";
 }  // namespace the_game_keys
+
+// The stored "on" switches of the three switchable screen effects (1 = on).
+namespace effect_keys {
+inline constexpr const char* motionBlur = "MotionBlurScr";
+inline constexpr const char* noise = "NoiseAScratches";
+inline constexpr const char* vignette = "VignneteAndChrAberration";
+}  // namespace effect_keys
+
+namespace effect_tuning {
+constexpr double rampCheckDelay = 0.02;  // seconds before the chosen effect's check mark shows
+}  // namespace effect_tuning
+
+// The tag of scene parts that the way back to the carousel must not sweep although they are named
+// with "Effect" (the effects panel and its button): the sweep passes over them and all below.
+inline constexpr const char* keptTag = "KeptOnReturn";
 
 namespace the_game_tuning {
 constexpr double levelSettle = 0.22;        // seconds the splash / carousel step waits first
@@ -102,7 +118,7 @@ public:
     // fresh one through this (set by the scene builder) and shows that.
     std::function<rt::ObjectId(rt::Scene&)> makeSplash;
     rt::ObjectId SettingsPanel;            // shown while the controller sits at settingsOffsetX
-    ImageEffectSwitch* colorCorrection = nullptr;  // enabled only at level 2
+    ColorCorrectionRamp* colorCorrection = nullptr;  // enabled only at level 2
     ImageEffectSwitch* MotionBlurScr = nullptr;
     ImageEffectSwitch* NoiseAScratches = nullptr;
     ImageEffectSwitch* VignneteAndChrAberration = nullptr;
@@ -132,11 +148,21 @@ public:
     void ShowBanner();
     void HideBanner();
     void BackFunction();
+    // Destroys every live object named with "Effect", except kept ones (keptTag) and theirs.
     void destroyResidue();
 
     // --- switchable screen effects -------------------------------------------------------------
+    // Bound to the buttons of effects 8..10 with a text containing "MotionBlurScr",
+    // "NoiseAScratches" or "VignneteAndChrAberration": leaves that one on alone when it is
+    // unlocked (else offers its video and leaves all three off), and puts the ramp back to 0.
+    void SwitchEffScripts(const std::string& effscript);
+    // Disables each present switchable effect and stores it off.
+    void turnOffAllScripts();
     // Disables each present switchable effect without touching the stored choices.
     void turnOffAllScripts2();
+    void delayRampCheck();
+    // The video about to be offered unlocks an effect; the number is the ramp's rampNo.
+    void intEffToUnlock(int effInt);
     // Re-enables the stored choice: the first of "MotionBlurScr", "NoiseAScratches",
     // "VignneteAndChrAberration" stored above 0.
     void turnSelectedEff();

@@ -242,6 +242,7 @@ void _toyInst::destroyResidue() {
         rt::Transform* t = open.back();
         open.pop_back();
         rt::GameObject& object = t->gameObject();
+        if (object.compareTag(shell::keptTag)) continue;  // the effects panel and its button
         if (object.name().find("Effect") != std::string::npos) {
             scene().destroy(object);
             continue;

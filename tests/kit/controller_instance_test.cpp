@@ -13,6 +13,7 @@
 #include "jigsaw/main_menu_control.h"
 #include "kit/scene_fixture.h"
 #include "shell/coins.h"
+#include "shell/color_correction_ramp.h"
 #include "shell/flitto_scr.h"
 #include "shell/menu_holder_s.h"
 #include "shell/text_manager.h"
@@ -24,7 +25,8 @@ template <typename T> class ControllerInstance : public ::testing::Test {};
 
 using Controllers = ::testing::Types<ads::AdManager, ads::adsRewards, ads::NativeADControl, weapons::_toyInst, weapons::spustiCyl, jigsaw::AssetsHolder,
                                      jigsaw::AudioManager, jigsaw::MainMenuControl, shell::Coins, shell::FlittoScr,
-                                     shell::menuHolderS, shell::TextManager, shell::_TheGame>;
+                                     shell::menuHolderS, shell::TextManager, shell::_TheGame,
+                                     shell::ColorCorrectionRamp>;
 TYPED_TEST_SUITE(ControllerInstance, Controllers);
 
 TYPED_TEST(ControllerInstance, TheFirstToWakeKeepsItAndASecondCopyDestroysItsOwnObject) {
