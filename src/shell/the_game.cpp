@@ -50,6 +50,7 @@ void _TheGame::bindOperations() {
     bind("FlashFun", &_TheGame::FlashFun);
     bind("VibrationFun", &_TheGame::VibrationFun);
     bind("BuildFun", &_TheGame::BuildFun);
+    bind("ReduceMotionFun", &_TheGame::ReduceMotionFun);
     bind("settingsFunction", &_TheGame::settingsFunction);
     bind("settingsOff", &_TheGame::settingsOff);
     bind("Background1", &_TheGame::Background1);
@@ -88,6 +89,8 @@ void _TheGame::onEnable() {
     s.upaliMGames = prefs.getInt(keys::upaliMGames, 0);
     if (s.upaliMGames == 1) startSequence(UpaliMGames1(), "UpaliMGames1");
     AdCounter = prefs.getInt(keys::adCounter, 0);
+    s.reduceMotion = prefs.getInt(keys::reduceMotion, 0) == 1;
+    applyMark(reduceMotionImg, s.reduceMotion);
 }
 
 void _TheGame::start() {
@@ -357,6 +360,14 @@ void _TheGame::BuildFun() {
     s.buildBo = !s.buildBo;
     s.buildBChanged = !s.buildBChanged;
     applyMark(buildImg, s.buildBo);
+}
+
+void _TheGame::ReduceMotionFun() {
+    Statics& s = statics(app());
+    s.reduceMotion = !s.reduceMotion;
+    app().prefs().setInt(keys::reduceMotion, s.reduceMotion ? 1 : 0);
+    app().prefs().flush();
+    applyMark(reduceMotionImg, s.reduceMotion);
 }
 
 void _TheGame::settingsFunction() {

@@ -38,6 +38,7 @@ inline constexpr const char* adCounter = "AdCounter";
 inline constexpr const char* upaliMGames = "upaliMGames";
 inline constexpr const char* animIsOn = "animIsOn";
 inline constexpr const char* timeScaleTmp = "timeScaleTmp";
+inline constexpr const char* reduceMotion = "ReduceMotion";
 }  // namespace the_game_keys
 
 // The stored "on" switches of the three switchable screen effects (1 = on).
@@ -86,6 +87,8 @@ public:
         int menuSlide = 1;         // the slide menu's page, 1..3
         bool buildBo = false;      // scope and lamp mounted
         bool buildBChanged = false;
+        // The player's reduce-motion setting ("ReduceMotion"): no body shake, no flashes.
+        bool reduceMotion = false;
         // The mini-game hub's "open me" flag; mirrors the stored "upaliMGames" while the hub's
         // own controller is not in the game.
         int upaliMGames = 0;
@@ -97,6 +100,7 @@ public:
     // --- scene content ------------------------------------------------------------------------
     int AdCounter = 0;
     rt::ObjectId flashImg, vibrateImg, buildImg;  // "on" marks of the settings toggles
+    rt::ObjectId reduceMotionImg;
     bool backg1 = true, backg2 = false, backg3 = false;
     bool peff0 = true, peff1 = false, peff2 = false;
     std::array<rt::ObjectId, 2> Particle_Media_Effect{};
@@ -135,6 +139,8 @@ public:
     void FlashFun();
     void VibrationFun();
     void BuildFun();
+    // Flips the reduce-motion setting and stores it.
+    void ReduceMotionFun();
     void settingsFunction();
     void settingsOff();
     void Background1();

@@ -162,6 +162,7 @@ void buildMain(Scene& scene) {
                {"InGameCanvas", &G::InGameCanvas}, {"M_Parent", &G::M_Parent}, {"EffectsButton", &G::Eff_Button},
                {"effPanel", &G::effPanel}, {"SettingsPanel", &G::SettingsPanel}, {"FlashToggle/On", &G::flashImg},
                {"VibrationToggle/On", &G::vibrateImg}, {"AccessoryToggle/On", &G::buildImg},
+               {"ReduceMotionToggle/On", &G::reduceMotionImg},
                {"MiniGames1", &G::MiniGames1}, {"MiniGames2", &G::MiniGames2}, {"NoVideoPanel", &G::NoVideoPanel},
                {"ExitPanel", &G::ExitPanel}, {"MoreGames1Panel", &G::MoreGames1}, {"MoreGames2Panel", &G::MoreGames2},
                {"Privacy1Panel", &G::privacy1}, {"Privacy2Panel", &G::privacy2}});

@@ -171,9 +171,12 @@ void settingsPanel(Ui& ui) {
     ui.calls(ui.roundButton("CloseSettings", p, names::iconClose, {1, 1}, {-20, -20}, 96), {"settingsOff"});
 
     const Vec2 toggleSize{210, 130};
-    ui.calls(tile(ui, p, "FlashToggle", names::iconFlash, "FLASH", {-260, 120}, toggleSize), {"FlashFun"});
-    ui.calls(tile(ui, p, "VibrationToggle", names::iconVibrate, "VIBRATION", {0, 120}, toggleSize), {"VibrationFun"});
-    ui.calls(tile(ui, p, "AccessoryToggle", names::iconScope, "ACCESSORIES", {260, 120}, toggleSize), {"BuildFun"});
+    ui.calls(tile(ui, p, "FlashToggle", names::iconFlash, "FLASH", {-375, 120}, toggleSize), {"FlashFun"});
+    ui.calls(tile(ui, p, "VibrationToggle", names::iconVibrate, "VIBRATION", {-125, 120}, toggleSize), {"VibrationFun"});
+    ui.calls(tile(ui, p, "AccessoryToggle", names::iconScope, "ACCESSORIES", {125, 120}, toggleSize), {"BuildFun"});
+    // No body shake and no flashes, for players whom they trouble.
+    ui.calls(tile(ui, p, "ReduceMotionToggle", names::iconNone, "REDUCE MOTION", {375, 120}, toggleSize),
+             {"ReduceMotionFun"});
 
     auto& speed = ui.rect("SlowMotion", p, {0.5f, 0.5f}, {0, 10}, {900, 80});
     slider(ui, speed.transform());

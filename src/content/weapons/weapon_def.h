@@ -150,8 +150,13 @@ struct StagePlacement {
     rt::Vec2 centre{weapon_drawing::width * 0.5f, weapon_drawing::height * 0.5f};  // frame pixels
 };
 
+// The controller on the weapon's root: BodyControl for the body-driven weapons, bowScript for the
+// bows (their parts "repetir" the string, "arrow" and "bow" the limbs; no muzzle flash or shells).
+enum class RootController { Body, Bow };
+
 struct WeaponDef {
     std::string_view key{};            // names its sprites and sounds in the asset cache
+    RootController controller = RootController::Body;
     int position = 0;                // its carousel position
     int artVersion = 1;              // bump when its drawing changes
     StagePlacement stage{};
@@ -161,6 +166,7 @@ struct WeaponDef {
     std::vector<SoundRef> shots{};     // takes of the shot, three or more
     SoundRef trigger{}, magazineOut{}, magazineIn{}, recoil{}, lock{}, stock{};
     SoundRef openingBack{}, openingForward{};  // "aud1" and "aud2" of the opening slide cycle
+    SoundRef nock{};                   // the bow's own sound when an arrow is nocked
     std::vector<std::string> magBullets{};   // parts shown again after a magazine change
     std::string fading{}, canister{};  // the bottle's fading part (JSc) and its canister
     WeaponEffects effects{};

@@ -16,6 +16,7 @@
 #include "runtime/physics/physics3d.h"
 #include "runtime/render/sprite_atlas.h"
 #include "runtime/render/sprite_renderer.h"
+#include "weapons/bow_script.h"
 #include "weapons/chamber_control.h"
 #include "weapons/drag_obj.h"
 #include "weapons/kocnica.h"
@@ -245,16 +246,22 @@ GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef
     const SpriteAtlas& sprites = *holder.atlas;
     const SpriteAtlas& stageArt = stage_art::weaponStageAtlas(scene);
 
-    auto& body = root.addComponent<weapons::BodyControl>();
-    static_cast<weapons::BodyControlFields&>(body) = def.body;
-    quietSource(root);
-    for (const SoundRef& shot : def.shots) body.audioShoot.push_back(clipOf(app, shot));
-    body.audioTrigger = clipOf(app, def.trigger);
-    body.audioMagazine = clipOf(app, def.magazineOut);
-    body.audioMagazineClose = clipOf(app, def.magazineIn);
-    body.audioRecoil = clipOf(app, def.recoil);
-    body.audioLock = clipOf(app, def.lock);
-    body.audioStock = clipOf(app, def.stock);
+    const bool bodyDriven = def.controller == RootController::Body;
+    weapons::BodyControl* bodyControl = bodyDriven ? &root.addComponent<weapons::BodyControl>() : nullptr;
+    auto& rootSource = quietSource(root);
+    if (bodyControl) {
+        auto& body = *bodyControl;
+        static_cast<weapons::BodyControlFields&>(body) = def.body;
+        for (const SoundRef& shot : def.shots) body.audioShoot.push_back(clipOf(app, shot));
+        body.audioTrigger = clipOf(app, def.trigger);
+        body.audioMagazine = clipOf(app, def.magazineOut);
+        body.audioMagazineClose = clipOf(app, def.magazineIn);
+        body.audioRecoil = clipOf(app, def.recoil);
+        body.audioLock = clipOf(app, def.lock);
+        body.audioStock = clipOf(app, def.stock);
+    } else {
+        rootSource.clip = clipOf(app, def.nock);
+    }
 
     auto& bodyObject = scene.createObject("body", &root.transform());
     auto& shaker = bodyObject.addComponent<weapons::shake>();
@@ -326,6 +333,14 @@ GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef
         auto found = built.find(name);
         return found == built.end() ? ObjectId{} : found->second.object->id();
     };
+    if (!bodyControl) {
+        auto& bow = root.addComponent<weapons::bowScript>();
+        bow.repetir = id("repetir");
+        bow.arrow = id("arrow");
+        bow.bow = id("bow");
+        return root;
+    }
+    auto& body = *bodyControl;
     body._trigger = id("trigger");
     body._button = id("button");
     body._magazine = id("magazine");
