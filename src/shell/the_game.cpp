@@ -273,7 +273,12 @@ rt::Sequence _TheGame::CheckEffects() {
     app().clock().setTimeScale(tmp);
     turnSelectedEff();
     Statics& s = statics(app());
-    if (scene().find("Scope") && s.buildBChanged) {
+    const bool mountChanged = s.buildBChanged;
+    // The settings' switch mounts or takes off the accessories as the stage's own toggle does, so
+    // that hidden ones can come in and be seen sliding on.
+    if (mountChanged)
+        if (auto* stage = scene().find(stageName)) stage->sendMessage("buildFunc");
+    if (scene().find("Scope") && mountChanged) {
         auto playOn = [&](const char* name, const char* state) {
             if (auto* object = scene().find(name))
                 if (auto* animator = object->getComponent<rt::Animator>()) animator->play(state);

@@ -90,8 +90,13 @@ rt::Sequence _toyInst::waitload() {
             gun->transform().setLocalScale({narrowScaleX * own.x, narrowScaleY * own.y, 1});
         }
     }
-    if (auto* lamp = scene().find(names::lamp)) buildObj = lamp->id();
-    if (auto* sight = scene().find(names::optika)) buildOpt = sight->id();
+    // Looked for in the weapon, hidden ones too: accessories start taken off.
+    auto accessory = [&](const char* name) {
+        rt::GameObject* gun = scene().resolve(weapon_);
+        return gun ? findInTree(*gun, name) : scene().find(name);
+    };
+    if (auto* lamp = accessory(names::lamp)) buildObj = lamp->id();
+    if (auto* sight = accessory(names::optika)) buildOpt = sight->id();
     shell::_TheGame::statics(app()).buildBo = false;
     co_await rt::seconds(settle);
 }

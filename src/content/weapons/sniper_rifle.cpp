@@ -4,6 +4,7 @@
 #include "content/kit/palette.h"
 #include "content/sounds/synth_presets.h"
 #include "content/sounds/weapon_sounds.h"
+#include "content/weapons/accessory_parts.h"
 #include "content/weapons/weapon_catalog.h"
 #include "content/weapons/weapon_part_art.h"
 #include "content/weapons/weapon_parts.h"
@@ -107,6 +108,8 @@ WeaponDef sniperRifleDef() {
                        .states = {move("UnLock", {}, {{}, -60}, 0.08f), move("Lock", {{}, -60}, {}, 0.08f)},
                        .defaultState = "Lock",
                        .mechanism = SafetyLever{}});
+    accessory_parts::addScope(d, {.rail = {266, 84}, .length = 190, .tube = greenDark});
+    accessory_parts::addLamp(d, {.at = {372, 160}, .length = 80});
     return d;
 }
 

@@ -19,10 +19,13 @@
 #include "weapons/bow_script.h"
 #include "weapons/chamber_control.h"
 #include "weapons/drag_obj.h"
+#include "weapons/hex.h"
 #include "weapons/kocnica.h"
+#include "weapons/lampa.h"
 #include "weapons/locklerp.h"
 #include "weapons/sarzer.h"
 #include "weapons/shake.h"
+#include "weapons/tes_tada.h"
 
 namespace content {
 namespace {
@@ -138,6 +141,19 @@ void addMechanism(GameObject& object, const PartDef& part, const Vec3& rest, App
             auto& lerp = object.addComponent<weapons::locklerp>();
             lerp.rotateBure = turn.angle;
             lerp.rotateFloat = turn.blend;
+        }
+        // The accessories' parts below them are wired once every part is built.
+        void operator()(const LampSwitches& lamp) const {
+            auto& switches = object.addComponent<weapons::lampa>();
+            switches.snd1 = clipOf(app, lamp.snd1);
+            switches.snd2 = clipOf(app, lamp.snd2);
+        }
+        void operator()(const Hexagon&) const { object.addComponent<weapons::hex>(); }
+        void operator()(const Spiral& spiral) const {
+            auto& points = object.addComponent<weapons::tesTada>();
+            points.spiralNumber = spiral.arms;
+            points.spiralLength = spiral.length;
+            points.pointLifetime = spiral.pointLifetime;
         }
     };
     std::visit(Visit{object, part, rest, app}, part.mechanism);
@@ -306,6 +322,7 @@ GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef
             renderer.sprite = sprites.get(part.name);
             renderer.sortingOrder = sortingBase + part.order;
             renderer.color = Color::white().withAlpha(part.alpha);
+            if (part.spriteHidden) renderer.setEnabled(false);
         }
         if (part.touch) {
             auto& box = object.addComponent<BoxCollider>();
@@ -333,6 +350,17 @@ GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef
         auto found = built.find(name);
         return found == built.end() ? ObjectId{} : found->second.object->id();
     };
+    for (const PartDef& part : def.parts) {
+        GameObject& object = *built.at(part.name).object;
+        if (auto* lamp = object.getComponent<weapons::lampa>()) {
+            lamp->lamp = id("lamp");
+            lamp->laser = id("laser");
+        }
+        if (const auto* spiral = std::get_if<Spiral>(&part.mechanism))
+            object.getComponent<weapons::tesTada>()->pointObject = id(spiral->point.c_str());
+    }
+    for (const PartDef& part : def.parts)
+        if (part.startsHidden) built.at(part.name).object->setActive(false);
     if (!bodyControl) {
         auto& bow = root.addComponent<weapons::bowScript>();
         bow.repetir = id("repetir");
