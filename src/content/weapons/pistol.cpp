@@ -153,6 +153,7 @@ WeaponDef pistolDef() {
 WeaponDef tacticalPistolDef() {
     WeaponDef d = pistol({.key = "tacticalPistol", .position = 12, .rounds = 15, .slide = orange, .frame = greyDark,
                           .magazine = grey, .catchColor = teal, .tactical = true, .shot = snd::heavyPistolShot});
+    d.artVersion = 2;  // with its lamp
     accessory_parts::addLamp(d, {.at = {362, 174}});
     return d;
 }
