@@ -133,6 +133,12 @@ void buildMain(Scene& scene) {
     effectCarrier(scene, effects.transform(), "MBGO", shell::ImageEffectKind::MotionBlur);
     effectCarrier(scene, effects.transform(), "VignetteGO", shell::ImageEffectKind::Vignette);
     effectCarrier(scene, effects.transform(), "ScratchNoiseGO", shell::ImageEffectKind::NoiseAndScratches);
+    // The switchable effects' own look, set once for the scene: a vignette that closes in with
+    // colour fringes, a trail long enough to see on a shot's kick.
+    auto& look = app.graphics().effects();
+    look.vignette.intensity = 0.85f;
+    look.vignette.chromaticAberration = 7;
+    look.motionBlur.blurAmount = 0.7f;
     game.Particle_Media_Effect = {overlay1.id(), overlay2.id()};
 
     // The weapon menu and the splash.
