@@ -91,7 +91,8 @@ void DesktopHost::call(std::string_view method, std::string_view text) {
         if (answers_.cameraPermission()) answers_.finish(AnswerKind::CameraPrompt, true);
         else openCard(CardKind::CameraPrompt);
     } else if (method == "Flash") {
-        flashAt_ = answers_.now();
+        // Whoever asks, the screen never flashes more than three times a second.
+        if (!flashAt_ || answers_.now() - *flashAt_ >= desktop_timings::minFlashGap) flashAt_ = answers_.now();
     } else if (method == "Vibrate" || method == "Vibracija") {
         joltAt_ = answers_.now();
         if (options_.system.rumble) options_.system.rumble(desktop_timings::rumbleLength);

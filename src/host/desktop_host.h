@@ -12,7 +12,8 @@
 //   ImaLiVideoReward, ...         availability, answered after answer_delays::availability
 //   show_custom_exit              "Quit Blaster Arcade?": Quit calls the quit function
 //   RequestCameraPremission       Allow / Deny, answered to the stage; once allowed, never asked again
-//   Flash                         a white flash over the picture, flashLength long
+//   Flash                         a white flash over the picture, flashLength long; three a
+//                                 second at most (minFlashGap), asks in between are dropped
 //   Vibrate, Vibracija            the picture jolts for joltLength; controllers rumble
 //   Rate, More, Share             the store links opened in the browser (web addresses only)
 //   createDirectoryAndSaveFile    the PNG sent with callWithData saved in the gallery folder

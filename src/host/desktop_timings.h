@@ -9,6 +9,7 @@ constexpr double closeAfter = 2.0;                             // seconds until 
 constexpr double rewardedLength = answer_delays::rewardedVideo;  // seconds a rewarded advert plays
 constexpr double startupAdGivesUp = 10.0;  // seconds after which the start-up advert closes itself
 constexpr double flashLength = 0.08;       // seconds of the white flash
+constexpr double minFlashGap = 1.0 / 3.0;  // seconds from one white flash to the next: three a second at most
 constexpr double joltLength = 0.15;        // seconds the picture shakes
 constexpr int rumbleLength = 150;          // milliseconds of controller rumble
 constexpr float joltAmplitude = 6;         // layout units (pixels of a 720-pixel-high picture)

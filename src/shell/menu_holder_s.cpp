@@ -91,6 +91,7 @@ void menuHolderS::awake() {
     bind("CheckIfVideoAvailable", &menuHolderS::CheckIfVideoAvailable);
     bind("CheckIfInterRewardedAvailable", &menuHolderS::CheckIfInterRewardedAvailable);
     bind("Unlock", &menuHolderS::Unlock);
+    bind("afterEffectUnlock", &menuHolderS::afterEffectUnlock);
     bind("UnlockInt", &menuHolderS::UnlockInt);
     bind("upaliMiniGames", &menuHolderS::upaliMiniGames);
     bind("clearBusy", &menuHolderS::clearBusy);
@@ -354,20 +355,24 @@ void menuHolderS::Unlock() {
         app().prefs().flush();
         kojeOruzje = s.weaponPosition + 1;
     }
-    startSequence(afterVideoUnlock(s.unlockEff), "afterVideoUnlock");
+    // The carousel is hidden while the stage is up, and a hidden object runs no sequence: the
+    // effect's unlock ends by a delayed call, which goes on regardless.
+    if (s.unlockEff) invoke("afterEffectUnlock", menu_holder_tuning::afterUnlock);
+    else startSequence(afterVideoUnlock(), "afterVideoUnlock");
 }
 
-rt::Sequence menuHolderS::afterVideoUnlock(bool effect) {
+void menuHolderS::afterEffectUnlock() {
+    setShown(watchVideoEffPanel, false);
+    AdManager::FlurrySingle("Effect_Unlocked: " + EffType);
+    if (hideEffectLock) hideEffectLock(effectToUnlock);
+    statics(app()).unlockEff = false;
+}
+
+rt::Sequence menuHolderS::afterVideoUnlock() {
     co_await rt::seconds(menu_holder_tuning::afterUnlock);
-    if (effect) {
-        setShown(watchVideoEffPanel, false);
-        AdManager::FlurrySingle("Effect_Unlocked: " + EffType);
-        if (hideEffectLock) hideEffectLock(effectToUnlock);
-    } else {
-        hideRewardPanels();
-        AdManager::FlurrySingle("Weapon_Unlocked: " + std::to_string(kojeOruzje));
-        showPicture();
-    }
+    hideRewardPanels();
+    AdManager::FlurrySingle("Weapon_Unlocked: " + std::to_string(kojeOruzje));
+    showPicture();
     statics(app()).unlockEff = false;
 }
 

@@ -161,7 +161,8 @@ private:
     rt::Sequence countdown();
     void clearBusy();
     rt::Sequence afterInterUnlock();
-    rt::Sequence afterVideoUnlock(bool effect);
+    rt::Sequence afterVideoUnlock();
+    void afterEffectUnlock();
     void setShown(rt::ObjectId id, bool on);
     bool shown(rt::ObjectId id) const;
     bool stageUp() const;

@@ -5,7 +5,9 @@
 #include "runtime/anim/animator.h"
 #include "runtime/core/app.h"
 #include "runtime/audio/audio_source.h"
+#include "runtime/core/log.h"
 #include "shell/button_start.h"
+#include "shell/color_correction_ramp.h"
 #include "shell/image_effect_switch.h"
 #include "shell/menu.h"
 #include "shell/menu_holder_s.h"
@@ -48,6 +50,7 @@ void _TheGame::bindOperations() {
     bind("FlashFun", &_TheGame::FlashFun);
     bind("VibrationFun", &_TheGame::VibrationFun);
     bind("BuildFun", &_TheGame::BuildFun);
+    bind("ReduceMotionFun", &_TheGame::ReduceMotionFun);
     bind("settingsFunction", &_TheGame::settingsFunction);
     bind("settingsOff", &_TheGame::settingsOff);
     bind("Background1", &_TheGame::Background1);
@@ -63,6 +66,10 @@ void _TheGame::bindOperations() {
     bind("BackFunction", &_TheGame::BackFunction);
     bind("destroyResidue", &_TheGame::destroyResidue);
     bind("turnOffAllScripts2", &_TheGame::turnOffAllScripts2);
+    bind("SwitchEffScripts", &_TheGame::SwitchEffScripts);
+    bind("turnOffAllScripts", &_TheGame::turnOffAllScripts);
+    bind("delayRampCheck", &_TheGame::delayRampCheck);
+    bind("intEffToUnlock", &_TheGame::intEffToUnlock);
     bind("turnSelectedEff", &_TheGame::turnSelectedEff);
 }
 
@@ -82,6 +89,8 @@ void _TheGame::onEnable() {
     s.upaliMGames = prefs.getInt(keys::upaliMGames, 0);
     if (s.upaliMGames == 1) startSequence(UpaliMGames1(), "UpaliMGames1");
     AdCounter = prefs.getInt(keys::adCounter, 0);
+    s.reduceMotion = prefs.getInt(keys::reduceMotion, 0) == 1;
+    applyMark(reduceMotionImg, s.reduceMotion);
 }
 
 void _TheGame::start() {
@@ -264,7 +273,12 @@ rt::Sequence _TheGame::CheckEffects() {
     app().clock().setTimeScale(tmp);
     turnSelectedEff();
     Statics& s = statics(app());
-    if (scene().find("Scope") && s.buildBChanged) {
+    const bool mountChanged = s.buildBChanged;
+    // The settings' switch mounts or takes off the accessories as the stage's own toggle does, so
+    // that hidden ones can come in and be seen sliding on.
+    if (mountChanged)
+        if (auto* stage = scene().find(stageName)) stage->sendMessage("buildFunc");
+    if (scene().find("Scope") && mountChanged) {
         auto playOn = [&](const char* name, const char* state) {
             if (auto* object = scene().find(name))
                 if (auto* animator = object->getComponent<rt::Animator>()) animator->play(state);
@@ -322,6 +336,7 @@ void _TheGame::openEffectsPanel() {
     playAnimation(scene(), Eff_Button, "filtersAnimIn");
     playAnimation(scene(), effPanel, "panelAnimIn");
     app().prefs().setInt(keys::animIsOn, 1);
+    ColorCorrectionRamp::statics(app()).callFlurry = true;
     if (auto* ads = AdManager::Instance()) ads->ImaLiVideoReward();
 }
 
@@ -331,6 +346,7 @@ void _TheGame::closeEffectsPanel() {
     playAnimation(scene(), Eff_Button, "filtersAnimOut");
     playAnimation(scene(), effPanel, "panelAnimOut");
     app().prefs().setInt(keys::animIsOn, 0);
+    ColorCorrectionRamp::statics(app()).callFlurry = false;
 }
 
 // The stage owns the flash switch and its camera permission; it answers by these names.
@@ -349,6 +365,14 @@ void _TheGame::BuildFun() {
     s.buildBo = !s.buildBo;
     s.buildBChanged = !s.buildBChanged;
     applyMark(buildImg, s.buildBo);
+}
+
+void _TheGame::ReduceMotionFun() {
+    Statics& s = statics(app());
+    s.reduceMotion = !s.reduceMotion;
+    app().prefs().setInt(keys::reduceMotion, s.reduceMotion ? 1 : 0);
+    app().prefs().flush();
+    applyMark(reduceMotionImg, s.reduceMotion);
 }
 
 void _TheGame::settingsFunction() {
@@ -405,7 +429,7 @@ void _TheGame::destroyResidue() {
         rt::Transform* t = open.back();
         open.pop_back();
         rt::GameObject& object = t->gameObject();
-        if (!object.activeInHierarchy()) continue;
+        if (!object.activeInHierarchy() || object.compareTag(keptTag)) continue;
         if (object.name().find("Effect") != std::string::npos) {
             doomed.push_back(&object);
             continue;
@@ -417,6 +441,62 @@ void _TheGame::destroyResidue() {
 
 // --- switchable screen effects ------------------------------------------------------------------
 
+void _TheGame::SwitchEffScripts(const std::string& effscript) {
+    turnOffAllScripts();
+    whatScript = effscript;
+    struct Choice {
+        const char* key;
+        int number;
+        ImageEffectSwitch* effect;
+    };
+    const Choice choices[] = {{effect_keys::motionBlur, 8, MotionBlurScr},
+                              {effect_keys::noise, 9, NoiseAScratches},
+                              {effect_keys::vignette, 10, VignneteAndChrAberration}};
+    const Choice* chosen = nullptr;
+    for (const Choice& c : choices)
+        if (effscript.find(c.key) != std::string::npos) {
+            chosen = &c;
+            break;
+        }
+    ColorCorrectionRamp* ramp = ColorCorrectionRamp::Instance(app());
+    auto& prefs = app().prefs();
+    if (!chosen) {
+        rt::logWarning("effects: '", effscript, "' names none of the switchable effects; all stay off");
+    } else {
+        ColorCorrectionRamp::statics(app()).rampNo = chosen->number;
+        if (!ColorCorrectionRamp::unlocked(app(), chosen->number)) {
+            if (ramp) ramp->offerUnlock(chosen->number);
+        } else if (chosen->effect) {
+            chosen->effect->setEnabled(true);
+            prefs.setInt(chosen->key, 1);
+            if (chosen->number == 10) prefs.flush();
+            invoke("delayRampCheck", effect_tuning::rampCheckDelay);
+        }
+    }
+    if (ramp) ramp->defaultEffect();
+    prefs.flush();
+    if (auto* ads = AdManager::Instance()) ads->ImaLiVideoReward();
+}
+
+void _TheGame::turnOffAllScripts() {
+    auto& prefs = app().prefs();
+    const std::pair<ImageEffectSwitch*, const char*> all[] = {
+        {MotionBlurScr, effect_keys::motionBlur}, {NoiseAScratches, effect_keys::noise},
+        {VignneteAndChrAberration, effect_keys::vignette}};
+    for (const auto& [effect, key] : all)
+        if (effect) {
+            effect->setEnabled(false);
+            prefs.setInt(key, 0);
+        }
+    prefs.flush();
+}
+
+void _TheGame::delayRampCheck() {
+    if (auto* ramp = ColorCorrectionRamp::Instance(app())) ramp->resetCheckRamps();
+}
+
+void _TheGame::intEffToUnlock(int) { menuHolderS::statics(app()).unlockEff = true; }
+
 void _TheGame::turnOffAllScripts2() {
     for (ImageEffectSwitch* effect : {MotionBlurScr, NoiseAScratches, VignneteAndChrAberration})
         if (effect) effect->setEnabled(false);
@@ -424,10 +504,10 @@ void _TheGame::turnOffAllScripts2() {
 
 void _TheGame::turnSelectedEff() {
     auto& prefs = app().prefs();
-    if (MotionBlurScr && prefs.getInt("MotionBlurScr", 0) > 0) MotionBlurScr->setEnabled(true);
-    else if (prefs.getInt("NoiseAScratches", 0) > 0) {
+    if (MotionBlurScr && prefs.getInt(effect_keys::motionBlur, 0) > 0) MotionBlurScr->setEnabled(true);
+    else if (prefs.getInt(effect_keys::noise, 0) > 0) {
         if (NoiseAScratches) NoiseAScratches->setEnabled(true);
-    } else if (prefs.getInt("VignneteAndChrAberration", 0) > 0) {
+    } else if (prefs.getInt(effect_keys::vignette, 0) > 0) {
         if (VignneteAndChrAberration) VignneteAndChrAberration->setEnabled(true);
     }
 }

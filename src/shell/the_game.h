@@ -29,6 +29,7 @@ class Scene;
 
 namespace shell {
 
+class ColorCorrectionRamp;
 class ImageEffectSwitch;
 class _menu;
 
@@ -37,7 +38,23 @@ inline constexpr const char* adCounter = "AdCounter";
 inline constexpr const char* upaliMGames = "upaliMGames";
 inline constexpr const char* animIsOn = "animIsOn";
 inline constexpr const char* timeScaleTmp = "timeScaleTmp";
+inline constexpr const char* reduceMotion = "ReduceMotion";
 }  // namespace the_game_keys
+
+// The stored "on" switches of the three switchable screen effects (1 = on).
+namespace effect_keys {
+inline constexpr const char* motionBlur = "MotionBlurScr";
+inline constexpr const char* noise = "NoiseAScratches";
+inline constexpr const char* vignette = "VignneteAndChrAberration";
+}  // namespace effect_keys
+
+namespace effect_tuning {
+constexpr double rampCheckDelay = 0.02;  // seconds before the chosen effect's check mark shows
+}  // namespace effect_tuning
+
+// The tag of scene parts that the way back to the carousel must not sweep although they are named
+// with "Effect" (the effects panel and its button): the sweep passes over them and all below.
+inline constexpr const char* keptTag = "KeptOnReturn";
 
 namespace the_game_tuning {
 constexpr double levelSettle = 0.22;        // seconds the splash / carousel step waits first
@@ -70,6 +87,8 @@ public:
         int menuSlide = 1;         // the slide menu's page, 1..3
         bool buildBo = false;      // scope and lamp mounted
         bool buildBChanged = false;
+        // The player's reduce-motion setting ("ReduceMotion"): no body shake, no flashes.
+        bool reduceMotion = false;
         // The mini-game hub's "open me" flag; mirrors the stored "upaliMGames" while the hub's
         // own controller is not in the game.
         int upaliMGames = 0;
@@ -81,6 +100,7 @@ public:
     // --- scene content ------------------------------------------------------------------------
     int AdCounter = 0;
     rt::ObjectId flashImg, vibrateImg, buildImg;  // "on" marks of the settings toggles
+    rt::ObjectId reduceMotionImg;
     bool backg1 = true, backg2 = false, backg3 = false;
     bool peff0 = true, peff1 = false, peff2 = false;
     std::array<rt::ObjectId, 2> Particle_Media_Effect{};
@@ -102,7 +122,7 @@ public:
     // fresh one through this (set by the scene builder) and shows that.
     std::function<rt::ObjectId(rt::Scene&)> makeSplash;
     rt::ObjectId SettingsPanel;            // shown while the controller sits at settingsOffsetX
-    ImageEffectSwitch* colorCorrection = nullptr;  // enabled only at level 2
+    ColorCorrectionRamp* colorCorrection = nullptr;  // enabled only at level 2
     ImageEffectSwitch* MotionBlurScr = nullptr;
     ImageEffectSwitch* NoiseAScratches = nullptr;
     ImageEffectSwitch* VignneteAndChrAberration = nullptr;
@@ -119,6 +139,8 @@ public:
     void FlashFun();
     void VibrationFun();
     void BuildFun();
+    // Flips the reduce-motion setting and stores it.
+    void ReduceMotionFun();
     void settingsFunction();
     void settingsOff();
     void Background1();
@@ -132,11 +154,21 @@ public:
     void ShowBanner();
     void HideBanner();
     void BackFunction();
+    // Destroys every live object named with "Effect", except kept ones (keptTag) and theirs.
     void destroyResidue();
 
     // --- switchable screen effects -------------------------------------------------------------
+    // Bound to the buttons of effects 8..10 with a text containing "MotionBlurScr",
+    // "NoiseAScratches" or "VignneteAndChrAberration": leaves that one on alone when it is
+    // unlocked (else offers its video and leaves all three off), and puts the ramp back to 0.
+    void SwitchEffScripts(const std::string& effscript);
+    // Disables each present switchable effect and stores it off.
+    void turnOffAllScripts();
     // Disables each present switchable effect without touching the stored choices.
     void turnOffAllScripts2();
+    void delayRampCheck();
+    // The video about to be offered unlocks an effect; the number is the ramp's rampNo.
+    void intEffToUnlock(int effInt);
     // Re-enables the stored choice: the first of "MotionBlurScr", "NoiseAScratches",
     // "VignneteAndChrAberration" stored above 0.
     void turnSelectedEff();

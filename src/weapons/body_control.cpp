@@ -1,4 +1,5 @@
 #include "weapons/body_control.h"
+#include "weapons/stage_flash.h"
 
 #include <algorithm>
 #include <string>
@@ -173,8 +174,8 @@ rt::Sequence BodyControl::shoot() {
     shake::statics(app()).fire = true;
     playShot();
     ++brIspMetaka;
-    if (_toyInst::statics(app()).FlashTurnedOn == 1) deviceCall("Flash");
-    if (shell::_TheGame::statics(app()).vibrateB) deviceCall("Vibrate");
+    StageFlash::flash(app());
+    StageFlash::vibrate(app());
     --s.bulletNum;
     if (_laserBm.valid()) {
         // One beam at a time: two flashes would share colorR, one raising it while the other

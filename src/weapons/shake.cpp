@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/core/app.h"
+#include "shell/the_game.h"
 
 namespace weapons {
 
@@ -42,12 +43,14 @@ void shake::update() {
         flag = false;
         return was;
     };
-    if (take(s.shakeBackBool)) settle(targetMagOff, slideBackRoll, restBlend, slideBackSmooth);
-    if (take(s.shakeFwdBool)) settle(target1, 0, restBlend, slideForwardSmooth);
-    if (take(s.fire)) startSequence(autoShot(), "auto");
-    if (take(s.dryfire)) startSequence(autoDry(), "autoDry");
-    if (take(s.magOff)) startSequence(magOffSh(), "magOffSh");
-    if (take(s.magOn)) startSequence(magOnSh(), "magOnSh");
+    // With reduce motion the asks are taken and the body stays at rest.
+    const bool still = shell::_TheGame::statics(app()).reduceMotion;
+    if (take(s.shakeBackBool) && !still) settle(targetMagOff, slideBackRoll, restBlend, slideBackSmooth);
+    if (take(s.shakeFwdBool) && !still) settle(target1, 0, restBlend, slideForwardSmooth);
+    if (take(s.fire) && !still) startSequence(autoShot(), "auto");
+    if (take(s.dryfire) && !still) startSequence(autoDry(), "autoDry");
+    if (take(s.magOff) && !still) startSequence(magOffSh(), "magOffSh");
+    if (take(s.magOn) && !still) startSequence(magOnSh(), "magOnSh");
 
     const float dt = static_cast<float>(app().clock().deltaTime());
     if (auto* goal = scene().resolve(target))

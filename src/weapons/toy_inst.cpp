@@ -90,8 +90,13 @@ rt::Sequence _toyInst::waitload() {
             gun->transform().setLocalScale({narrowScaleX * own.x, narrowScaleY * own.y, 1});
         }
     }
-    if (auto* lamp = scene().find(names::lamp)) buildObj = lamp->id();
-    if (auto* sight = scene().find(names::optika)) buildOpt = sight->id();
+    // Looked for in the weapon, hidden ones too: accessories start taken off.
+    auto accessory = [&](const char* name) {
+        rt::GameObject* gun = scene().resolve(weapon_);
+        return gun ? findInTree(*gun, name) : scene().find(name);
+    };
+    if (auto* lamp = accessory(names::lamp)) buildObj = lamp->id();
+    if (auto* sight = accessory(names::optika)) buildOpt = sight->id();
     shell::_TheGame::statics(app()).buildBo = false;
     co_await rt::seconds(settle);
 }
@@ -242,6 +247,7 @@ void _toyInst::destroyResidue() {
         rt::Transform* t = open.back();
         open.pop_back();
         rt::GameObject& object = t->gameObject();
+        if (object.compareTag(shell::keptTag)) continue;  // the effects panel and its button
         if (object.name().find("Effect") != std::string::npos) {
             scene().destroy(object);
             continue;

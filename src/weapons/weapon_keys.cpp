@@ -1,6 +1,7 @@
 #include "weapons/weapon_keys.h"
 
 #include "runtime/core/app.h"
+#include "shell/the_game.h"
 #include "weapons/toy_inst.h"
 
 namespace weapons {
@@ -34,6 +35,15 @@ void WeaponKeys::toggleHelp() {
     if (auto* panel = scene().resolve(statics(app()).helpPanel)) panel->setActive(!panel->activeSelf());
 }
 
+// As a press on the stage's accessory toggle.
+void WeaponKeys::toggleAccessories() {
+    auto* stage = getComponent<_toyInst>();
+    if (!stage) return;
+    auto& game = shell::_TheGame::statics(app());
+    game.buildBo = !game.buildBo;
+    stage->buildFunRemote();
+}
+
 void WeaponKeys::update() {
     const rt::Input& input = app().input();
     if (input.keyPressed(Key::Space)) send(names::pullTrigger);
@@ -41,6 +51,9 @@ void WeaponKeys::update() {
     if (input.keyPressed(Key::R)) send(names::magazine);
     if (input.keyPressed(Key::E)) send(names::rack);
     if (input.keyPressed(Key::Q)) send(names::safety);
+    if (input.keyPressed(Key::B)) send(names::drawBow);
+    if (input.keyReleased(Key::B)) send(names::looseBow);
+    if (input.keyPressed(Key::L)) toggleAccessories();
     if (input.keyPressed(Key::H)) toggleHelp();
 }
 

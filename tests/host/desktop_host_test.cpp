@@ -353,8 +353,23 @@ TEST_F(DesktopHostTest, TheFlashLastsAboutEightyMilliseconds) {
     EXPECT_EQ(h.flashLevel(), 0);
     EXPECT_FALSE(h.card().has_value());
     EXPECT_FALSE(tap(middle)) << "a flash takes no input";
+    h.update(desktop_timings::minFlashGap, out);
     h.call("Flash", "");  // and it comes again
     EXPECT_EQ(h.flashLevel(), 1);
+}
+
+TEST_F(DesktopHostTest, TheScreenFlashesAtMostThreeTimesASecondHoweverOftenItIsAsked) {
+    DesktopHost& h = make();
+    std::vector<rt::HostCallback> out;
+    // A machine pistol's ten shots a second for two seconds, each asking for the flash; a flash
+    // is over before the next shot, so a white frame right after a shot is a flash of its own.
+    std::vector<int> flashedAt;
+    for (int shot = 0; shot < 20; ++shot) {
+        h.call("Flash", "");
+        if (h.flashLevel() == 1) flashedAt.push_back(shot);
+        h.update(0.1, out);
+    }
+    EXPECT_THAT(flashedAt, ElementsAre(0, 4, 8, 12, 16)) << "every fourth shot: a third of a second apart and more";
 }
 
 TEST_F(DesktopHostTest, VibratingJoltsThePictureBrieflyAndRumbles) {

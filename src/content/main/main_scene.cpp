@@ -4,6 +4,7 @@
 #include "content/kit/parts.h"
 #include "content/kit/world_kit.h"
 #include "content/main/banner_slots.h"
+#include "content/main/effects_panel.h"
 #include "content/main/main_scene_art.h"
 #include "content/main/main_scene_panels.h"
 #include "content/main/splash_builder.h"
@@ -16,6 +17,7 @@
 #include "runtime/render/sprite_atlas.h"
 #include "content/sounds/synth_presets.h"
 #include "shell/android_ops.h"
+#include "shell/color_correction_ramp.h"
 #include "shell/image_effect_switch.h"
 #include "shell/menu_holder_s.h"
 #include "shell/the_game.h"
@@ -127,10 +129,16 @@ void buildMain(Scene& scene) {
     quietSource(scene, controllerObject.transform(), "ExplosionSound", sounds::explosion());
     // Not named with "Effect": the way back to the carousel sweeps such objects away.
     auto& effects = scene.createObject("ScreenFilters");
-    effectCarrier(scene, effects.transform(), "ColorCorrection", shell::ImageEffectKind::ColorRamp);
+    buildColorCorrection(scene, effects.transform());
     effectCarrier(scene, effects.transform(), "MBGO", shell::ImageEffectKind::MotionBlur);
     effectCarrier(scene, effects.transform(), "VignetteGO", shell::ImageEffectKind::Vignette);
     effectCarrier(scene, effects.transform(), "ScratchNoiseGO", shell::ImageEffectKind::NoiseAndScratches);
+    // The switchable effects' own look, set once for the scene: a vignette that closes in with
+    // colour fringes, a trail long enough to see on a shot's kick.
+    auto& look = app.graphics().effects();
+    look.vignette.intensity = 0.85f;
+    look.vignette.chromaticAberration = 7;
+    look.motionBlur.blurAmount = 0.7f;
     game.Particle_Media_Effect = {overlay1.id(), overlay2.id()};
 
     // The weapon menu and the splash.
@@ -157,14 +165,16 @@ void buildMain(Scene& scene) {
                {"MBGO", &G::MBGO}, {"VignetteGO", &G::VignetteGO}, {"ScratchNoiseGO", &G::ScratchNoiseGO},
                {"Backgrounds/Background1", &G::bgd1}, {"Backgrounds/Background2", &G::bgd2},
                {"Backgrounds/Background3", &G::bgd3}, {"WeaponMenu", &G::menuObj}, {"Splash", &G::splashObj},
-               {"InGameCanvas", &G::InGameCanvas}, {"M_Parent", &G::M_Parent}, {"Eff_Button", &G::Eff_Button},
+               {"InGameCanvas", &G::InGameCanvas}, {"M_Parent", &G::M_Parent}, {"EffectsButton", &G::Eff_Button},
                {"effPanel", &G::effPanel}, {"SettingsPanel", &G::SettingsPanel}, {"FlashToggle/On", &G::flashImg},
                {"VibrationToggle/On", &G::vibrateImg}, {"AccessoryToggle/On", &G::buildImg},
+               {"ReduceMotionToggle/On", &G::reduceMotionImg},
                {"MiniGames1", &G::MiniGames1}, {"MiniGames2", &G::MiniGames2}, {"NoVideoPanel", &G::NoVideoPanel},
                {"ExitPanel", &G::ExitPanel}, {"MoreGames1Panel", &G::MoreGames1}, {"MoreGames2Panel", &G::MoreGames2},
                {"Privacy1Panel", &G::privacy1}, {"Privacy2Panel", &G::privacy2}});
     if (auto* carousel = menu.getComponent<shell::menuHolderS>())
-        kit::wire(scene, *carousel, {{"NoVideoPanel", &shell::menuHolderS::NoVideoPanel}});
+        kit::wire(scene, *carousel, {{"NoVideoPanel", &shell::menuHolderS::NoVideoPanel},
+                                     {"WatchVideoFilterPanel", &shell::menuHolderS::watchVideoEffPanel}});
     buildWeaponHud(scene, game.InGameCanvas);
 }
 

@@ -1,6 +1,7 @@
 #include "content/main/main_scene_panels.h"
 
 #include "ads/ad_manager.h"
+#include "content/main/effects_panel.h"
 #include "content/main/main_scene_art.h"
 #include "content/kit/palette.h"
 #include "content/kit/parts.h"
@@ -19,6 +20,7 @@
 #include "runtime/ui/ui_rect.h"
 #include "runtime/ui/ui_slider.h"
 #include "runtime/ui/ui_text.h"
+#include "shell/menu_holder_s.h"
 #include "shell/sli_slow_tools.h"
 #include "shell/the_game.h"
 #include "shell/tx_loc.h"
@@ -30,8 +32,9 @@ using namespace rt;
 namespace art = main_scene_art;
 namespace names = art::names;
 
-constexpr float effButtonTravel = -260;  // canvas units the filters button moves when opened
-constexpr float effPanelTravel = -300;   // canvas units the effects panel slides in
+constexpr Vec2 effPanelSize{500, 410};   // canvas units
+constexpr float effPanelTravel = -(effPanelSize.x + 40);  // canvas units the effects panel slides in
+constexpr float effButtonTravel = effPanelTravel;         // the filters button rides on its edge
 constexpr double effSlideSeconds = 0.35;
 
 enum Order { inGameOrder = 5, settingsOrder = 20, hubOrder = 30, noVideoOrder = 40, popupOrder = 45, exitOrder = 50 };
@@ -73,13 +76,13 @@ void inGameCanvas(Ui& ui) {
 
     // The effects panel holder sits on the right edge; opening moves it in and slides the panel.
     auto& holder = ui.rect("M_Parent", root.transform(), {1, 0.5f}, {0, 0}, {0, 0});
-    auto& panel = ui.rect("effPanel", holder.transform(), {0.5f, 0.5f}, {190, -30}, {320, 380});
+    holder.setTag(shell::keptTag);  // its entries are named "Effect..." and outlive every stage
+    auto& panel = ui.rect("effPanel", holder.transform(), {0.5f, 0.5f}, {effPanelSize.x / 2 + 20, 10}, effPanelSize);
     ui.sliced(ui.image(panel, names::panel), art::panelBorder);
     panel.addComponent<Animator>().setController(slideController("panelAnimIn", "panelAnimOut", {effPanelTravel, 0, 0}, 0));
-    ui.label("Title", panel.transform(), "EFFECTS", {0.5f, 1}, {0, -50}, {300, 50}, 36, palette::yellow);
-    ui.label("Soon", panel.transform(), "New colour filters are on their way.", {0.5f, 0.5f}, {0, -20}, {260, 200}, 26,
-             Color::white(), false);
-    auto& button = ui.roundButton("Eff_Button", holder.transform(), names::iconFilters, {0.5f, 0.5f}, {-70, 0}, 100);
+    ui.label("Title", panel.transform(), "EFFECTS", {0.5f, 1}, {0, -12}, {300, 44}, 32, palette::yellow);
+    buildEffectsPanel(ui, panel.transform());
+    auto& button = ui.roundButton("EffectsButton", holder.transform(), names::iconFilters, {0.5f, 0.5f}, {-70, 0}, 100);
     button.addComponent<Animator>().setController(
         slideController("filtersAnimIn", "filtersAnimOut", {effButtonTravel, 0, 0}, 0));
     ui.calls(button, {"mparentOnOff"});
@@ -168,9 +171,12 @@ void settingsPanel(Ui& ui) {
     ui.calls(ui.roundButton("CloseSettings", p, names::iconClose, {1, 1}, {-20, -20}, 96), {"settingsOff"});
 
     const Vec2 toggleSize{210, 130};
-    ui.calls(tile(ui, p, "FlashToggle", names::iconFlash, "FLASH", {-260, 120}, toggleSize), {"FlashFun"});
-    ui.calls(tile(ui, p, "VibrationToggle", names::iconVibrate, "VIBRATION", {0, 120}, toggleSize), {"VibrationFun"});
-    ui.calls(tile(ui, p, "AccessoryToggle", names::iconScope, "ACCESSORIES", {260, 120}, toggleSize), {"BuildFun"});
+    ui.calls(tile(ui, p, "FlashToggle", names::iconFlash, "FLASH", {-375, 120}, toggleSize), {"FlashFun"});
+    ui.calls(tile(ui, p, "VibrationToggle", names::iconVibrate, "VIBRATION", {-125, 120}, toggleSize), {"VibrationFun"});
+    ui.calls(tile(ui, p, "AccessoryToggle", names::iconScope, "ACCESSORIES", {125, 120}, toggleSize), {"BuildFun"});
+    // No body shake and no flashes, for players whom they trouble.
+    ui.calls(tile(ui, p, "ReduceMotionToggle", names::iconNone, "REDUCE MOTION", {375, 120}, toggleSize),
+             {"ReduceMotionFun"});
 
     auto& speed = ui.rect("SlowMotion", p, {0.5f, 0.5f}, {0, 10}, {900, 80});
     slider(ui, speed.transform());
@@ -282,6 +288,17 @@ void buildMainScenePanels(Scene& scene, GameObject& controller, GameObject* weap
     closeControl(ui, noVideo, {});
     auto& ok = ui.textButton("Ok", kit::child(noVideo, "Panel").transform(), "OK", {.at = {0, -165}});
     ok.getComponent<UiButton>()->onClick.addCall(noVideo, "SetActive", 0);
+
+    // The offer of a locked effect: a rewarded video through the carousel's reward operations.
+    auto& unlock = messagePanel(ui, "WatchVideoFilterPanel", noVideoOrder, names::iconFilters, "UNLOCK EFFECT",
+                                "Watch a short video to unlock this effect for good.", {700, 460});
+    closeControl(ui, unlock, {});
+    ui.textButton("Watch", kit::child(unlock, "Panel").transform(), "WATCH", {.at = {0, -165}, .size = {260, 84}})
+            .getComponent<UiButton>()
+            ->onClick.addListener([] {
+                // The carousel is hidden under the stage, so it is called directly, not by message.
+                if (auto* carousel = shell::menuHolderS::Instance()) carousel->PrikaziRewardVideo();
+            });
 
     auto& exit = messagePanel(ui, "ExitPanel", exitOrder, names::iconDoor, "EXIT", "Do you really want to quit?",
                               {700, 460});

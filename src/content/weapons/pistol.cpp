@@ -5,6 +5,7 @@
 #include "content/kit/palette.h"
 #include "content/sounds/synth_presets.h"
 #include "content/sounds/weapon_sounds.h"
+#include "content/weapons/accessory_parts.h"
 #include "content/weapons/weapon_catalog.h"
 #include "content/weapons/weapon_part_art.h"
 #include "content/weapons/weapon_parts.h"
@@ -150,8 +151,11 @@ WeaponDef pistolDef() {
 }
 
 WeaponDef tacticalPistolDef() {
-    return pistol({.key = "tacticalPistol", .position = 12, .rounds = 15, .slide = orange, .frame = greyDark,
-                   .magazine = grey, .catchColor = teal, .tactical = true, .shot = snd::heavyPistolShot});
+    WeaponDef d = pistol({.key = "tacticalPistol", .position = 12, .rounds = 15, .slide = orange, .frame = greyDark,
+                          .magazine = grey, .catchColor = teal, .tactical = true, .shot = snd::heavyPistolShot});
+    d.artVersion = 2;  // with its lamp
+    accessory_parts::addLamp(d, {.at = {362, 174}});
+    return d;
 }
 
 }  // namespace content

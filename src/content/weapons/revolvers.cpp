@@ -7,6 +7,7 @@
 
 #include "content/kit/palette.h"
 #include "content/sounds/weapon_sounds.h"
+#include "content/weapons/accessory_parts.h"
 #include "content/weapons/weapon_catalog.h"
 #include "content/weapons/weapon_part_art.h"
 #include "content/weapons/weapon_parts.h"
@@ -191,9 +192,14 @@ WeaponDef revolverDef() {
 }
 
 WeaponDef goldenRevolverDef() {
-    return revolver({.key = "goldenRevolver", .position = 19, .metal = gold, .drum = Color::hex(0xe39b2a),
-                     .grip = Color::hex(0xf6eee0),
-                     .latch = palette::pink, .engraved = true, .firstTake = 4});
+    WeaponDef d = revolver({.key = "goldenRevolver", .position = 19, .metal = gold, .drum = Color::hex(0xe39b2a),
+                            .grip = Color::hex(0xf6eee0),
+                            .latch = palette::pink, .engraved = true, .firstTake = 4});
+    d.artVersion = 3;  // with its accessories
+    accessory_parts::addScope(d, {.rail = {405, 96}, .length = 150, .tube = weapon_drawing::dark(gold)});
+    accessory_parts::addHexagon(d, {.centre = {452, 112}, .radius = 9, .color = palette::pink});
+    accessory_parts::addSpiral(d, gold);
+    return d;
 }
 
 }  // namespace content

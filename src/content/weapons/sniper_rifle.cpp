@@ -1,9 +1,11 @@
 // The sniper rifle's body: a bolt swiped open (right or down) and closed (left or up) to chamber
-// each round, a box magazine under the receiver, a safety lever swiped down, a rail on top for
-// the scope; five rounds, slow and loud.
+// each round, a box magazine under the receiver, a safety lever swiped down, a telescopic stock
+// pushed in and pulled out by a touch, a rail on top for the scope and a lamp under the barrel;
+// five rounds, slow and loud.
 #include "content/kit/palette.h"
 #include "content/sounds/synth_presets.h"
 #include "content/sounds/weapon_sounds.h"
+#include "content/weapons/accessory_parts.h"
 #include "content/weapons/weapon_catalog.h"
 #include "content/weapons/weapon_part_art.h"
 #include "content/weapons/weapon_parts.h"
@@ -20,6 +22,7 @@ constexpr Vec2 magazineTop{300, 150};
 constexpr Vec2 magazineOut{0, 58};
 constexpr Vec2 boltOpen{-40, 0};
 constexpr Vec2 leverPivot{208, 160};
+constexpr Vec2 stockIn{72, 0};  // frame pixels the stock slides forward when pushed in
 }  // namespace
 
 WeaponDef sniperRifleDef() {
@@ -27,7 +30,7 @@ WeaponDef sniperRifleDef() {
     d.key = "sniperRifle";
     d.position = 14;
     d.stage = {.zoom = 1.04f, .centre = {284, 152}};
-    d.body = {.bulletFullNum = 5, .fireRate = 0.7f};
+    d.body = {.bulletFullNum = 5, .fireRate = 0.7f, .hasStock = true};
     d.shake = {.roll = 12, .magazineRoll = 4, .recoil = {-28, -10}, .dry = {-5, 0}, .magazineOut = {0, 10}};
     d.shots = {{snd::sniperShot, 0}, {snd::sniperShot, 1}, {snd::sniperShot, 2}, {snd::sniperShot, 3}};
     d.trigger = {snd::triggerPull, 9};
@@ -35,6 +38,7 @@ WeaponDef sniperRifleDef() {
     d.magazineIn = {snd::magazineIn, 5};
     d.recoil = {snd::boltClose};
     d.lock = {snd::safetyClick, 9};
+    d.stock = {snd::stockSwing, 3};
     d.openingBack = {snd::boltOpen};
     d.openingForward = {snd::boltClose, 1};
     d.magBullets = {"rounds"};
@@ -43,6 +47,7 @@ WeaponDef sniperRifleDef() {
 
     d.parts.push_back({.name = "shadow", .parent = "^", .draw = [](ToyBrush& b) { b.shadow(290, 292, 260); },
                        .area = {30, 278, 520, 28}, .pivot = {290, 292}, .order = 0});
+    d.artVersion = 2;
     d.parts.push_back({.name = "magazine",
                        .draw = [](ToyBrush& b) { magazine(b, magazineTop, 50, 70, 0, greyDark, orange); },
                        .area = {268, 146, 64, 84},
@@ -59,12 +64,22 @@ WeaponDef sniperRifleDef() {
                        .area = {278, 144, 44, 18},
                        .pivot = magazineTop,
                        .order = 2});
+    // The telescopic stock: a touch slides it in under the receiver, another pulls it out again.
+    d.parts.push_back({.name = "stock",
+                       .draw = [](ToyBrush& b) {
+                           const Vec2 stock[] = {{20, 118}, {176, 106}, {176, 162}, {70, 208}, {20, 204}};
+                           b.polygon(stock, green);
+                           b.canvas().fillRoundedRect(28, 126, 12, 70, 5, greenDark);
+                       },
+                       .area = {20, 106, 156, 102},
+                       .pivot = {176, 134},
+                       .order = 2,
+                       .touch = Rect{20, 110, 140, 96},
+                       .states = {move("stockOn", {}, {stockIn}, 0.18f), move("stockOff", {stockIn}, {}, 0.18f)},
+                       .defaultState = "stockOff"});
     d.parts.push_back({.name = "frame",
                        .draw = [](ToyBrush& b) {
                            auto& c = b.canvas();
-                           const Vec2 stock[] = {{20, 118}, {176, 106}, {176, 162}, {70, 208}, {20, 204}};
-                           b.polygon(stock, green);
-                           c.fillRoundedRect(28, 126, 12, 70, 5, greenDark);
                            b.grip(200, 150, 46, 86, 20, greenDark);
                            guardLoop(b, 240, 152, 50, 42);
                            b.block(350, 116, 198, 16, CornerRadii(4, 6, 6, 4), steel);
@@ -107,6 +122,8 @@ WeaponDef sniperRifleDef() {
                        .states = {move("UnLock", {}, {{}, -60}, 0.08f), move("Lock", {{}, -60}, {}, 0.08f)},
                        .defaultState = "Lock",
                        .mechanism = SafetyLever{}});
+    accessory_parts::addScope(d, {.rail = {266, 84}, .length = 190, .tube = greenDark});
+    accessory_parts::addLamp(d, {.at = {372, 160}, .length = 80});
     return d;
 }
 

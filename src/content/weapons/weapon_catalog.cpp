@@ -16,7 +16,7 @@ std::span<const WeaponDef> weaponDefs() {
         std::vector<WeaponDef> defs;
         for (WeaponDef (*make)() : {pistolDef, revolverDef, pumpShotgunDef, magicWandDef, bubbleBottleDef,
                                      tacticalPistolDef, clearPistolDef, sniperRifleDef, machinePistolDef,
-                                     goldenRevolverDef})
+                                     goldenRevolverDef, bowDef, crossbowDef})
             defs.push_back(make());
         return defs;
     }();

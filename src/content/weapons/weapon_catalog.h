@@ -22,5 +22,7 @@ WeaponDef tacticalPistolDef();
 WeaponDef clearPistolDef();
 WeaponDef sniperRifleDef();
 WeaponDef machinePistolDef();
+WeaponDef bowDef();
+WeaponDef crossbowDef();
 
 }  // namespace content

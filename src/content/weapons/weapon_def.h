@@ -90,11 +90,23 @@ struct Slide {            // dragObj
     SoundRef grab{}, back{}, forward{};
 };
 struct Cylinder {};       // ChamberControl
+// The accessories.
+struct LampSwitches {     // lampa: its parts below are "lamp", "laser" (the two switches, each a
+    SoundRef snd1{}, snd2{};  // lit picture), "Lampa OFF", "Laser OFF", "spot" and "laserSp"
+};
+struct Hexagon {};        // hex: blinks through its states "hexStop" and "hexStart"
+struct Spiral {           // tesTada: points along spiral arms about the world's origin
+    std::string point{};  // the part (hidden) whose picture every point shows
+    int arms = 10;        // spiralNumber
+    float length = 25;    // spiralLength, points per arm
+    float pointLifetime = 4;  // seconds a point shows, fading, before its place is taken
+};
 struct LerpTurn {         // locklerp
     float angle = 0;      // degrees about the mount's x axis
     float blend = 0.2f;
 };
-using PartMechanism = std::variant<NoMechanism, MagazineSwipe, SafetyLever, Slide, Cylinder, LerpTurn>;
+using PartMechanism = std::variant<NoMechanism, MagazineSwipe, SafetyLever, Slide, Cylinder, LerpTurn, LampSwitches,
+                                   Hexagon, Spiral>;
 
 // A part on a cylinder's surface (a flute): it sits `radius` pixels out from its parent's x axis,
 // turned `angle` degrees about it (0 faces the viewer), so the cylinder's spin carries it round.
@@ -121,6 +133,8 @@ struct PartDef {
     Orbit orbit{};
     bool inPicture = true;           // drawn in the carousel's picture
     float alpha = 1;                 // the sprite's opacity at the start
+    bool spriteHidden = false;       // its sprite starts switched off (a switch's lit picture)
+    bool startsHidden = false;       // its object starts inactive (an accessory not mounted)
 };
 
 // Which particle looks the muzzle and the ejection port use.
@@ -150,8 +164,13 @@ struct StagePlacement {
     rt::Vec2 centre{weapon_drawing::width * 0.5f, weapon_drawing::height * 0.5f};  // frame pixels
 };
 
+// The controller on the weapon's root: BodyControl for the body-driven weapons, bowScript for the
+// bows (their parts "repetir" the string, "arrow" and "bow" the limbs; no muzzle flash or shells).
+enum class RootController { Body, Bow };
+
 struct WeaponDef {
     std::string_view key{};            // names its sprites and sounds in the asset cache
+    RootController controller = RootController::Body;
     int position = 0;                // its carousel position
     int artVersion = 1;              // bump when its drawing changes
     StagePlacement stage{};
@@ -161,6 +180,7 @@ struct WeaponDef {
     std::vector<SoundRef> shots{};     // takes of the shot, three or more
     SoundRef trigger{}, magazineOut{}, magazineIn{}, recoil{}, lock{}, stock{};
     SoundRef openingBack{}, openingForward{};  // "aud1" and "aud2" of the opening slide cycle
+    SoundRef nock{};                   // the bow's own sound when an arrow is nocked
     std::vector<std::string> magBullets{};   // parts shown again after a magazine change
     std::string fading{}, canister{};  // the bottle's fading part (JSc) and its canister
     WeaponEffects effects{};

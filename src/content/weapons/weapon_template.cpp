@@ -16,12 +16,16 @@
 #include "runtime/physics/physics3d.h"
 #include "runtime/render/sprite_atlas.h"
 #include "runtime/render/sprite_renderer.h"
+#include "weapons/bow_script.h"
 #include "weapons/chamber_control.h"
 #include "weapons/drag_obj.h"
+#include "weapons/hex.h"
 #include "weapons/kocnica.h"
+#include "weapons/lampa.h"
 #include "weapons/locklerp.h"
 #include "weapons/sarzer.h"
 #include "weapons/shake.h"
+#include "weapons/tes_tada.h"
 
 namespace content {
 namespace {
@@ -138,6 +142,19 @@ void addMechanism(GameObject& object, const PartDef& part, const Vec3& rest, App
             lerp.rotateBure = turn.angle;
             lerp.rotateFloat = turn.blend;
         }
+        // The accessories' parts below them are wired once every part is built.
+        void operator()(const LampSwitches& lamp) const {
+            auto& switches = object.addComponent<weapons::lampa>();
+            switches.snd1 = clipOf(app, lamp.snd1);
+            switches.snd2 = clipOf(app, lamp.snd2);
+        }
+        void operator()(const Hexagon&) const { object.addComponent<weapons::hex>(); }
+        void operator()(const Spiral& spiral) const {
+            auto& points = object.addComponent<weapons::tesTada>();
+            points.spiralNumber = spiral.arms;
+            points.spiralLength = spiral.length;
+            points.pointLifetime = spiral.pointLifetime;
+        }
     };
     std::visit(Visit{object, part, rest, app}, part.mechanism);
 }
@@ -245,16 +262,22 @@ GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef
     const SpriteAtlas& sprites = *holder.atlas;
     const SpriteAtlas& stageArt = stage_art::weaponStageAtlas(scene);
 
-    auto& body = root.addComponent<weapons::BodyControl>();
-    static_cast<weapons::BodyControlFields&>(body) = def.body;
-    quietSource(root);
-    for (const SoundRef& shot : def.shots) body.audioShoot.push_back(clipOf(app, shot));
-    body.audioTrigger = clipOf(app, def.trigger);
-    body.audioMagazine = clipOf(app, def.magazineOut);
-    body.audioMagazineClose = clipOf(app, def.magazineIn);
-    body.audioRecoil = clipOf(app, def.recoil);
-    body.audioLock = clipOf(app, def.lock);
-    body.audioStock = clipOf(app, def.stock);
+    const bool bodyDriven = def.controller == RootController::Body;
+    weapons::BodyControl* bodyControl = bodyDriven ? &root.addComponent<weapons::BodyControl>() : nullptr;
+    auto& rootSource = quietSource(root);
+    if (bodyControl) {
+        auto& body = *bodyControl;
+        static_cast<weapons::BodyControlFields&>(body) = def.body;
+        for (const SoundRef& shot : def.shots) body.audioShoot.push_back(clipOf(app, shot));
+        body.audioTrigger = clipOf(app, def.trigger);
+        body.audioMagazine = clipOf(app, def.magazineOut);
+        body.audioMagazineClose = clipOf(app, def.magazineIn);
+        body.audioRecoil = clipOf(app, def.recoil);
+        body.audioLock = clipOf(app, def.lock);
+        body.audioStock = clipOf(app, def.stock);
+    } else {
+        rootSource.clip = clipOf(app, def.nock);
+    }
 
     auto& bodyObject = scene.createObject("body", &root.transform());
     auto& shaker = bodyObject.addComponent<weapons::shake>();
@@ -299,6 +322,7 @@ GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef
             renderer.sprite = sprites.get(part.name);
             renderer.sortingOrder = sortingBase + part.order;
             renderer.color = Color::white().withAlpha(part.alpha);
+            if (part.spriteHidden) renderer.setEnabled(false);
         }
         if (part.touch) {
             auto& box = object.addComponent<BoxCollider>();
@@ -326,6 +350,25 @@ GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef
         auto found = built.find(name);
         return found == built.end() ? ObjectId{} : found->second.object->id();
     };
+    for (const PartDef& part : def.parts) {
+        GameObject& object = *built.at(part.name).object;
+        if (auto* lamp = object.getComponent<weapons::lampa>()) {
+            lamp->lamp = id("lamp");
+            lamp->laser = id("laser");
+        }
+        if (const auto* spiral = std::get_if<Spiral>(&part.mechanism))
+            object.getComponent<weapons::tesTada>()->pointObject = id(spiral->point.c_str());
+    }
+    for (const PartDef& part : def.parts)
+        if (part.startsHidden) built.at(part.name).object->setActive(false);
+    if (!bodyControl) {
+        auto& bow = root.addComponent<weapons::bowScript>();
+        bow.repetir = id("repetir");
+        bow.arrow = id("arrow");
+        bow.bow = id("bow");
+        return root;
+    }
+    auto& body = *bodyControl;
     body._trigger = id("trigger");
     body._button = id("button");
     body._magazine = id("magazine");

@@ -47,6 +47,7 @@ bool GlEffectChain::init(GlslDialect dialect) {
 
     rampUniforms_.content = colorRamp_.uniform("uContent");
     rampUniforms_.rampOffset = colorRamp_.uniform("uRampOffset");
+    rampUniforms_.byChannel = colorRamp_.uniform("uByChannel");
     noiseUniforms_.content = noise_.uniform("uContent");
     noiseUniforms_.targetSize = noise_.uniform("uTargetSize");
     noiseUniforms_.seed = noise_.uniform("uSeed");
@@ -117,6 +118,7 @@ uint32_t GlEffectChain::run(const ImageEffectChain& settings, GLuint rampTexture
         const Output out = next();
         gl::useProgram(colorRamp_.id());
         gl::uniform1f(rampUniforms_.rampOffset, settings.colorRamp.rampOffset);
+        gl::uniform1f(rampUniforms_.byChannel, settings.colorRamp.byChannel ? 1.0f : 0.0f);
         gl::uniform4f(rampUniforms_.content, cx, cy, cw, ch);
         gl::activeTexture(GL_TEXTURE1);
         gl::bindTexture(GL_TEXTURE_2D, rampTexture);

@@ -51,6 +51,7 @@ private:
         GLint content = -1;
         GLint targetSize = -1;
         GLint rampOffset = -1;
+        GLint byChannel = -1;
         GLint seed = -1;
         GLint grainIntensity = -1;
         GLint grainSize = -1;

@@ -63,6 +63,7 @@ in vec2 vUv;
 uniform sampler2D uSource;
 uniform sampler2D _RampTex;
 uniform float uRampOffset;
+uniform float uByChannel;
 uniform vec4 uContent;
 layout(location = 0) out vec4 fragColor;
 void main() {
@@ -70,6 +71,12 @@ void main() {
     vec2 local = (vUv - uContent.xy) / uContent.zw;
     if (any(lessThan(local, vec2(0.0))) || any(greaterThan(local, vec2(1.0)))) {
         fragColor = c;
+        return;
+    }
+    if (uByChannel > 0.5) {
+        vec3 at = clamp(c.rgb + uRampOffset, 0.0, 1.0);
+        fragColor = vec4(texture(_RampTex, vec2(at.r, 0.5)).r, texture(_RampTex, vec2(at.g, 0.5)).g,
+                         texture(_RampTex, vec2(at.b, 0.5)).b, c.a);
         return;
     }
     float luminance = dot(c.rgb, vec3(0.299, 0.587, 0.114));

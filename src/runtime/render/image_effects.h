@@ -12,11 +12,15 @@ namespace rt {
 enum class TextureId : uint32_t;
 
 // Maps each pixel's luminance through a ramp texture (256x1 is the usual size; the shader calls it
-// "_RampTex"): luminance 0 reads the ramp's left end, 1 its right end.
+// "_RampTex"): luminance 0 reads the ramp's left end, 1 its right end. With byChannel each channel
+// is looked up on its own instead (red through the ramp's red, green through its green, blue
+// through its blue), so a ramp from black to white leaves the picture as it is and a ramp can
+// bend one channel without greying the rest.
 struct ColorRampEffect {
     bool enabled = false;
     TextureId rampTex{};     // none: the effect passes the picture through
-    float rampOffset = 0.0f; // added to the luminance before the lookup, -1..1
+    float rampOffset = 0.0f; // added to the luminance (or each channel) before the lookup, -1..1
+    bool byChannel = false;
 };
 
 // Blends each frame with an accumulation of the previous ones, leaving trails behind movement.

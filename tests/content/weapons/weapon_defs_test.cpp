@@ -15,6 +15,7 @@
 #include "runtime/core/app.h"
 #include "runtime/physics/physics3d.h"
 #include "weapons/body_control.h"
+#include "weapons/bow_script.h"
 
 namespace {
 
@@ -75,6 +76,14 @@ TEST_P(EachWeapon, PartsAndStatesHoldTogether) {
         const PartDef* p = d.part(name);
         return p && p->touch.has_value();
     };
+    if (d.controller == content::RootController::Bow) {
+        EXPECT_TRUE(touched("repetir")) << d.key << ": a string to draw";
+        EXPECT_TRUE(touched("arrow")) << d.key << ": an arrow to nock";
+        EXPECT_NE(d.part("bow"), nullptr) << d.key;
+        for (const char* part : {"repetir", "arrow"}) EXPECT_TRUE(d.part(part)->sound) << d.key << "/" << part;
+        EXPECT_TRUE(d.nock) << d.key;
+        return;
+    }
     EXPECT_TRUE(touched("trigger")) << d.key;
     EXPECT_TRUE(touched("rotate")) << d.key << ": a safety to unlock";
     EXPECT_TRUE(std::holds_alternative<content::SafetyLever>(d.part("rotate")->mechanism));
@@ -126,6 +135,7 @@ TEST_P(EachWeapon, EveryPartIsDrawnInsideItsSprite) {
 
 TEST_P(EachWeapon, ItsShotsAreSeveralDifferentTakes) {
     const WeaponDef& d = def();
+    if (d.controller != content::RootController::Body) return;  // a bow's sounds are its parts'
     ASSERT_GE(d.shots.size(), 3u) << d.key;
     std::vector<rt::AudioClipPtr> takes;
     for (const auto& shot : d.shots) takes.push_back(shot.make(shot.variation));
@@ -142,6 +152,13 @@ TEST_P(EachWeapon, ItsTemplateBuildsWithEveryPart) {
     {
         rt::Scene::BuildScope scope(app.scene());
         root = &content::buildWeaponTemplate(app.scene(), nullptr, d, "TestWeapon");
+    }
+    if (d.controller == content::RootController::Bow) {
+        EXPECT_EQ(root->getComponent<weapons::BodyControl>(), nullptr);
+        auto* bow = root->getComponent<weapons::bowScript>();
+        ASSERT_NE(bow, nullptr) << d.key;
+        for (rt::ObjectId id : {bow->repetir, bow->arrow, bow->bow}) EXPECT_NE(app.scene().resolve(id), nullptr) << d.key;
+        return;
     }
     auto* body = root->getComponent<weapons::BodyControl>();
     ASSERT_NE(body, nullptr);

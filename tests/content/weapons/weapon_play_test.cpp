@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/harness.h"
 #include "content/main/main_scene.h"
@@ -200,7 +201,14 @@ std::string weaponName(const ::testing::TestParamInfo<int>& info) {
     return std::string(content::weaponDefs()[static_cast<size_t>(info.param)].key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalog, EveryWeapon,
-                         ::testing::Range(0, static_cast<int>(content::weaponDefs().size())), weaponName);
+// The body-driven ones; the bows are played by their own test.
+std::vector<int> bodyDriven() {
+    std::vector<int> picked;
+    for (size_t i = 0; i < content::weaponDefs().size(); ++i)
+        if (content::weaponDefs()[i].controller == content::RootController::Body) picked.push_back(static_cast<int>(i));
+    return picked;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalog, EveryWeapon, ::testing::ValuesIn(bodyDriven()), weaponName);
 
 }  // namespace
