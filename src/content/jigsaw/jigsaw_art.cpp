@@ -24,10 +24,10 @@ constexpr Color woodDark = Color::hex(0x6e4526);
 constexpr Color woodLight = Color::hex(0xc08a55);
 
 // A soft felt: a vignette over a fine woven grain, so the table never looks like a flat fill.
-Image table() {
+Image table(Color light = felt, Color dark = feltDark) {
     Image image(640, 400);
     VectorCanvas canvas(image);
-    canvas.fillRect(0, 0, 640, 400, Paint::radial({320, 200}, 380, felt, feltDark));
+    canvas.fillRect(0, 0, 640, 400, Paint::radial({320, 200}, 380, light, dark));
     for (int y = 0; y < 400; y += 4)
         canvas.fillRect(0, static_cast<float>(y), 640, 1, Color::black().withAlpha(0.035f));
     for (int x = 0; x < 640; x += 4)
@@ -90,9 +90,11 @@ Image star() {
 
 const SpriteAtlas& atlas(Scene& scene) {
     return kit::heldAtlas(
-        scene, "JigsawArt", "JigsawArt-v1",
+        scene, "JigsawArt", "JigsawArt-v2",
         [](AtlasBuilder& builder) {
             builder.add(names::table, table());
+            builder.add(names::tableBlue, table(Color::hex(0x2f4f7d), Color::hex(0x213a5e)));
+            builder.add(names::tableWine, table(Color::hex(0x7a3447), Color::hex(0x5a2433)));
             builder.add(names::frame, frame());
             builder.add(names::iconHint, iconHint());
             builder.add(names::iconEdges, iconEdges());

@@ -13,6 +13,8 @@ namespace content::jigsaw_art {
 
 namespace names {
 inline constexpr const char* table = "table";
+inline constexpr const char* tableBlue = "tableBlue";  // the other table cloths
+inline constexpr const char* tableWine = "tableWine";
 inline constexpr const char* frame = "frame";  // nine-sliced, border frameBorder
 inline constexpr const char* iconHint = "iconHint";
 inline constexpr const char* iconEdges = "iconEdges";
