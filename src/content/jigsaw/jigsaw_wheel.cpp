@@ -6,6 +6,7 @@
 #include "ads/native_ad_unit_custom.h"
 #include "content/jigsaw/jigsaw_art.h"
 #include "content/jigsaw/jigsaw_menu_art.h"
+#include "content/jigsaw/puzzle_quick_start.h"
 #include "content/kit/palette.h"
 #include "content/kit/world_kit.h"
 #include "content/kit/world_text.h"
@@ -229,8 +230,11 @@ jigsaw::MainMenuControl& buildJigsawWheel(Scene& scene, jigsaw::PieceGenerator& 
     wheel.addComponent<WheelThumbnails>();
 
     nativeSlots(scene, atlas, cameraObject.transform(), aspect);
-    splash(scene, atlas, cameraObject.transform(), generator, assets, splashMaterial, aspect);
-    control.splash = scene.find("Splash")->id();
+    // The command line's shortcut into a puzzle has no splash to show.
+    if (!jigsawLaunch(scene.app()).given) {
+        splash(scene, atlas, cameraObject.transform(), generator, assets, splashMaterial, aspect);
+        control.splash = scene.find("Splash")->id();
+    }
     return control;
 }
 

@@ -8,6 +8,7 @@
 #include "jigsaw/slider_script1.h"
 #include "runtime/core/app.h"
 #include "runtime/core/log.h"
+#include "runtime/core/random.h"
 #include "runtime/core/scene.h"
 
 namespace content {
@@ -34,15 +35,25 @@ void PuzzleQuickStart::start() {
     if (!control || !launch.given) return;
     // Once: the way back from this puzzle is the wheel, and a later visit is a player's.
     launch.given = false;
-    control->DestroySplash();
+    begin_ = launch;
+    // The menu's set-up behind the puzzle (the promotion slots' draw) leaves the game's random
+    // numbers as they were: a seeded run scatters this puzzle the same way every time.
+    const rt::Random before = app().random();
     control->DoStart();
-    jigsaw::MainMenuControl::statics(app()).selectedImage = launch.picture;
-    if (continues(launch)) {
+    app().random() = before;
+    Begin();
+}
+
+void PuzzleQuickStart::Begin() {
+    if (!control) return;
+    jigsaw::MainMenuControl::statics(app()).selectedImage = begin_.picture;
+    // Also the size a saved board that does not read is replaced with.
+    jigsaw::SliderScript1::statics(app()).noOfPieces = begin_.size * begin_.size;
+    if (continues(begin_)) {
         control->ContinuePuzzle();
         return;
     }
-    jigsaw::SliderScript1::statics(app()).noOfPieces = launch.size * launch.size;
-    if (rt::GameObject* toggle = scene().resolve(control->useRotToggle)) toggle->setActive(launch.rotation);
+    if (rt::GameObject* toggle = scene().resolve(control->useRotToggle)) toggle->setActive(begin_.rotation);
     control->SelectPuzzle();
 }
 

@@ -1,0 +1,165 @@
+// The jigsaw's menu on the real scene: the wheel's stop and the hints of a first visit, locks,
+// a saved game's line and time in the continue menu, rotation kept on continue, the inverted
+// sound keys, and the sliding preview's place across visits.
+#include "jigsaw/main_menu_control.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "content/jigsaw/puzzle_quick_start.h"
+#include "jigsaw/assets_holder.h"
+#include "jigsaw/audio_manager.h"
+#include "jigsaw/peice_script.h"
+#include "jigsaw/slider_script1.h"
+#include "jigsaw/sliding_preview_control.h"
+#include "kit/scene_fixture.h"
+#include "runtime/audio/audio_source.h"
+#include "runtime/ui/ui_image.h"
+#include "runtime/ui/ui_rect.h"
+#include "runtime/ui/ui_text.h"
+
+namespace {
+
+using jigsaw::MainMenuControl;
+
+struct MenuFixture : kit_test::SceneFixture {
+    rt::Image picture{16, 16, rt::Color::hex(0x3a86ff)};
+    MainMenuControl* control = nullptr;
+
+    explicit MenuFixture(std::function<void(rt::PrefsStore&)> stored = {}) : SceneFixture({.stored = std::move(stored)}) {
+        content::jigsawLaunch(app) = {};
+        startContent("MainSceneJigsaw", 0);
+        app.scenes().add({"mainScene", 1, [](rt::Scene&) {}, {}});
+        if (auto* assets = jigsaw::AssetsHolder::Instance()) {
+            assets->pictureSource = [this](int) -> const rt::Image& { return picture; };
+            assets->iconSource = [this](int) -> const rt::Image& { return picture; };
+        }
+        harness.frames(1);
+        control = MainMenuControl::Instance();
+        control->DestroySplash();
+        control->DoStart();
+        harness.frames(2);
+    }
+    bool shown(rt::ObjectId id) {
+        rt::GameObject* object = app.scene().resolve(id);
+        return object && object->activeSelf();
+    }
+    // A new game of `picture` with `pieces` and the rotation option as asked.
+    void newGame(int picture, int pieces, bool rotation) {
+        control->CheckIfCanContinue(picture);
+        jigsaw::SliderScript1::statics(app).noOfPieces = pieces;
+        if (rt::GameObject* toggle = app.scene().resolve(control->useRotToggle)) toggle->setActive(rotation);
+        control->SelectPuzzle();
+        harness.frames(2);
+    }
+};
+
+TEST(MainMenuControl, AFirstVisitShowsStop22WithThreeHintsAndALaterOneItsStoredStop) {
+    {
+        MenuFixture f;
+        EXPECT_EQ(f.control->nextPoint, 22);
+        EXPECT_EQ(f.app.prefs().getInt("numberOfHints", -1), 3);
+        const float turn = f.control->transform().localEulerAngles().y;
+        EXPECT_NEAR(std::remainder(turn - f.control->points[22], 360.0f), 0, 0.01f);
+    }
+    MenuFixture later([](rt::PrefsStore& p) { p.setInt("lastWheelPoint", 5); });
+    EXPECT_EQ(later.control->nextPoint, 5);
+}
+
+TEST(MainMenuControl, LockedPicturesOfferTheVideoAndTheOthersThePieceCount) {
+    struct Case {
+        int picture;
+        bool locked;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{30, true}, Case{31, false}}) {
+        MenuFixture f;
+        f.control->CheckIfCanContinue(c.picture);
+        EXPECT_EQ(f.shown(f.control->watchVideoPanel), c.locked) << c.picture;
+        EXPECT_EQ(f.shown(f.control->dificultPanel), !c.locked) << c.picture;
+        EXPECT_EQ(MainMenuControl::statics(f.app).canRotate, !c.locked) << c.picture;
+    }
+}
+
+TEST(MainMenuControl, ASavedGameShowsItsPiecesAndTimeInTheContinueMenu) {
+    MenuFixture f;
+    f.newGame(31, 36, false);
+    jigsaw::PeiceScript::statics(f.app).piecesInPlace = 12;
+    f.control->timer = 125;
+    f.control->SaveProgress();
+    EXPECT_EQ(f.app.prefs().getString("savedData31"), "12/36");
+    EXPECT_EQ(f.app.prefs().getInt("savedTime31"), 125);
+    EXPECT_FALSE(f.control->inGame());
+    f.control->CheckIfCanContinue(31);
+    ASSERT_TRUE(f.shown(f.control->continuePuzzleMenu));
+    EXPECT_EQ(f.control->savedDataDisplay->text, "Pieces 12/36");
+    EXPECT_EQ(f.control->savedTimeDisplay->text, "00:02:05");
+}
+
+TEST(MainMenuControl, AContinuedGameKeepsTheRotationItStartedWith) {
+    for (const bool rotation : {true, false}) {
+        MenuFixture f;
+        f.newGame(0, 9, rotation);
+        f.control->SaveProgress();
+        MainMenuControl::statics(f.app).useRot = !rotation;
+        f.control->CheckIfCanContinue(0);
+        f.control->ContinuePuzzle();
+        f.harness.frames(1);
+        EXPECT_EQ(MainMenuControl::statics(f.app).useRot, rotation);
+        EXPECT_EQ(jigsaw::PeiceScript::statics(f.app).useRotation, rotation);
+    }
+}
+
+TEST(MainMenuControl, TheSoundKeysAreInvertedOneMeansOff) {
+    MenuFixture f([](rt::PrefsStore& p) {
+        p.setInt("SoundOn", 0);
+        p.setInt("EffectsOn", 1);
+    });
+    auto* audio = jigsaw::AudioManager::Instance();
+    ASSERT_TRUE(audio);
+    EXPECT_FALSE(audio->effectsEnabled);
+    EXPECT_TRUE(audio->musicAsrc->isPlaying());
+    EXPECT_EQ(f.control->effectsImage->sprite, f.control->soundOffSprite);
+    f.control->ToggleEffects();
+    f.control->ToggleAudio();
+    EXPECT_TRUE(audio->effectsEnabled);
+    EXPECT_EQ(f.app.prefs().getInt("EffectsOn"), 0);
+    EXPECT_EQ(f.app.prefs().getInt("SoundOn"), 1);
+    EXPECT_FALSE(audio->musicAsrc->isPlaying());
+}
+
+TEST(MainMenuControl, TheSlidingPreviewComesBackWhereItWasClosedAlsoOnALaterVisit) {
+    struct Case {
+        rt::Vec2 closedAt, reopensAt;
+    };
+    for (const Case c : {Case{{-150, 80}, {-150, 80}}, Case{{0, 80}, {200, 80}}}) {
+        std::function<void(rt::PrefsStore&)> kept;
+        {
+            MenuFixture f;
+            f.newGame(0, 9, false);
+            jigsaw::SlidingPreviewControl* preview = f.control->slidingPreview;
+            ASSERT_TRUE(preview && preview->isOut());
+            preview->previewRect->anchoredPosition = c.closedAt;
+            f.control->ToggleSlidingPreview();
+            f.harness.frames(30);
+            EXPECT_FALSE(preview->gameObject().activeSelf());
+            EXPECT_EQ(f.app.prefs().getInt("UseSlidingPreview"), 1);
+            const float x = f.app.prefs().getFloat("slidingPreviewX"), y = f.app.prefs().getFloat("slidingPreviewY");
+            kept = [x, y](rt::PrefsStore& p) {
+                p.setInt("UseSlidingPreview", 1);
+                p.setFloat("slidingPreviewX", x);
+                p.setFloat("slidingPreviewY", y);
+            };
+        }
+        MenuFixture again(kept);
+        again.newGame(0, 9, false);
+        jigsaw::SlidingPreviewControl* preview = again.control->slidingPreview;
+        EXPECT_FALSE(preview->gameObject().activeSelf()) << "closed last time, it starts closed";
+        again.control->ToggleSlidingPreview();
+        again.harness.frames(30);
+        EXPECT_EQ(preview->previewRect->anchoredPosition, c.reopensAt);
+        EXPECT_EQ(preview->transform().localScale(), rt::Vec3(1, 1, 1));
+    }
+}
+
+}  // namespace
