@@ -145,7 +145,7 @@ void optionsPanel(UiKit& ui, Transform& root, const SpriteAtlas& menuArt) {
     auto& guide = optionRow(ui, t, "GuideButton", "PLACEMENT GUIDE", 120, "TogglePreview");
     ui.image(ui.rect("PreviewToggle", guide.transform(), {0.5f, 0.5f}, {0, 0}, {44, 44}), names::check).raycastTarget = false;
     auto& bg = optionRow(ui, t, "BackgroundButton", "TABLE CLOTH", 40, "ChangeBgTexture");
-    ui.label("CurrentBgDisplay", bg.transform(), "1/3", {0.5f, 0.5f}, {0, 2}, {110, 50}, 28);
+    ui.label("CurrentBgDisplay", bg.transform(), "", {0.5f, 0.5f}, {0, 2}, {110, 50}, 28);
     auto& preview = optionRow(ui, t, "SlidingPreviewButton", "PICTURE", -40, "ToggleSlidingPreview");
     ui.picture("Icon", preview.transform(), {0.5f, 0.5f}, {0, 0}, {44, 44}, menuArt.get(jigsaw_menu_art::names::iconPreview));
     ui.calls(ui.textButton("HintWatchVideoButton", t, "MORE HINTS", {.at = {-125, -160}, .size = {230, 76}, .tint = palette::teal, .fontSize = 26}),
@@ -223,7 +223,7 @@ ObjectId buildJigsawHud(Scene& scene, jigsaw::MainMenuControl& control, GameObje
                  {-2 * cornerInset - buttonSize * 1.5f, cornerInset + buttonSize / 2}, "SpreadPieces");
     auto& clock = ui.rect("TimerPlate", hud.transform(), {0.5f, 1}, {0, -cornerInset - 24}, {200, 48});
     ui.sliced(ui.image(clock, names::panel, palette::ink.withAlpha(0.75f)), main_scene_art::panelBorder);
-    ui.label("timerGameDisplay", clock.transform(), "00:00:00", {0.5f, 0.5f}, {0, 2}, {200, 48}, 30, palette::yellow);
+    ui.label("timerGameDisplay", clock.transform(), "", {0.5f, 0.5f}, {0, 2}, {200, 48}, 30, palette::yellow);
     slidingPreview(ui, hud.transform(), control, menuArt);
 
     auto& panels = ui.canvas("PanelCanvas", panelOrder);
