@@ -9,6 +9,10 @@
 
 #include "content/jigsaw/puzzle_quick_start.h"
 #include "jigsaw/assets_holder.h"
+#include "jigsaw/board_spread.h"
+#include "jigsaw/piece_generator.h"
+#include "runtime/render/camera.h"
+#include "host/recording_host.h"
 #include "jigsaw/audio_manager.h"
 #include "jigsaw/peice_script.h"
 #include "jigsaw/slider_script1.h"
@@ -160,6 +164,100 @@ TEST(MainMenuControl, TheSlidingPreviewComesBackWhereItWasClosedAlsoOnALaterVisi
         EXPECT_EQ(preview->previewRect->anchoredPosition, c.reopensAt);
         EXPECT_EQ(preview->transform().localScale(), rt::Vec3(1, 1, 1));
     }
+}
+
+TEST(MainMenuControl, ASwipeTurnsOneStopATapSelectsAndTheTopQuarterIsNotTheWheels) {
+    MenuFixture f([](rt::PrefsStore& p) { p.setInt("lastWheelPoint", 31); });
+    auto at = [&](float x, float y) { return f.harness.pixelsAt(x, y); };
+    // A long swipe to the left: one stop forward (31 wraps to 0), stored, and nothing chosen.
+    f.harness.drag(at(0.8f, 0.4f), at(0.1f, 0.4f), 0.2);
+    f.harness.advance(1.5);
+    EXPECT_EQ(f.control->nextPoint, 0);
+    EXPECT_EQ(f.app.prefs().getInt("lastWheelPoint"), 0);
+    EXPECT_FALSE(f.shown(f.control->dificultPanel));
+    // Right back again.
+    f.harness.drag(at(0.3f, 0.4f), at(0.6f, 0.4f), 0.2);
+    f.harness.advance(1.5);
+    EXPECT_EQ(f.control->nextPoint, 31);
+    // The same swipe in the top quarter does nothing.
+    f.harness.drag(at(0.8f, 0.1f), at(0.1f, 0.1f), 0.2);  // from the top
+    f.harness.advance(1.5);
+    EXPECT_EQ(f.control->nextPoint, 31);
+    // A tap on the front card (picture 31, never locked) opens the piece count.
+    f.harness.tapObject("Puzzle31");
+    f.harness.frames(1);
+    EXPECT_TRUE(f.shown(f.control->dificultPanel));
+}
+
+TEST(MainMenuControl, HintsAreThreeAtFirstAndAWatchedVideoAddsThree) {
+    MenuFixture f;
+    f.newGame(0, 9, false);
+    EXPECT_EQ(MainMenuControl::statics(f.app).numberOfHints, 3);
+    for (const bool watched : {false, true}) {
+        f.control->WatchVideoForHints();
+        if (watched) f.harness.deliver("AdManager", "IzAS_OdgledaoVideo", "hintsJigsaw");
+        f.harness.advance(0.8);
+        EXPECT_EQ(f.shown(f.control->videoForHintsCompletedPanel), watched);
+        EXPECT_EQ(f.shown(f.control->videoForHintsNotCompleted), !watched);
+        EXPECT_EQ(f.app.prefs().getInt("numberOfHints"), watched ? 6 : 3);
+    }
+}
+
+TEST(MainMenuControl, TheDoneMenuAndTheSavePanelPaceTheirAdvertsApart) {
+    MenuFixture f;
+    const int atStart = f.host->count("Eclipse_Reklame");
+    // Closing the done menu: an advert at the first close ever, then every second one.
+    const bool doneAdverts[] = {true, false, true};
+    for (const bool advert : doneAdverts) {
+        const int before = f.host->count("Eclipse_Reklame");
+        f.control->ClosePuzzleDoneMenu();
+        EXPECT_EQ(f.host->count("Eclipse_Reklame") - before, advert ? 1 : 0);
+    }
+    // Leaving a game: none the first time ever, one the second.
+    const bool leaveAdverts[] = {false, true};
+    for (const bool advert : leaveAdverts) {
+        f.newGame(0, 9, false);
+        const int before = f.host->count("Eclipse_Reklame");
+        f.control->DontSaveProgress();
+        EXPECT_EQ(f.host->count("Eclipse_Reklame") - before, advert ? 1 : 0);
+    }
+    EXPECT_EQ(f.host->count("Eclipse_Reklame") - atStart, 3);
+}
+
+TEST(MainMenuControl, ABestTimeIsKeptUnlessBeaten) {
+    struct Case {
+        int stored, finish, kept;
+    };
+    for (const Case c : {Case{80, 75, 75}, Case{80, 90, 80}, Case{80, 80, 80}}) {
+        MenuFixture f([&](rt::PrefsStore& p) { p.setInt("bestTime0", c.stored); });
+        f.newGame(0, 9, false);
+        f.control->timer = c.finish;
+        f.control->ShowPuzzleDoneMenu();
+        EXPECT_EQ(f.app.prefs().getInt("bestTime0"), c.kept) << c.finish;
+        EXPECT_EQ(f.app.prefs().getInt("bestTimeOfSize0x3"), c.finish) << "the first 3x3 finish";
+        EXPECT_TRUE(f.shown(f.control->puzzleDoneMenu));
+    }
+}
+
+TEST(MainMenuControl, TheSpreadLaysEveryLoosePieceOfABigBoardOffTheBoardAndInView) {
+    MenuFixture f;
+    f.newGame(31, 225, false);
+    ASSERT_TRUE(f.shown(f.control->spreadButton));
+    f.control->SpreadPieces();
+    f.harness.frames(1);
+    rt::Camera* camera = jigsaw::PieceGenerator::GetGameCam();
+    ASSERT_TRUE(camera);
+    const float halfHeight = camera->orthographicSize, halfWidth = halfHeight * camera->aspect();
+    for (const jigsaw::PeiceScript* piece : jigsaw::PieceGenerator::statics(f.app).pieces) {
+        const rt::Vec3 at = piece->transform().position();
+        EXPECT_TRUE(std::abs(at.x) > 7.5f || std::abs(at.y) > 7.5f) << at.x << "," << at.y;
+        EXPECT_LT(std::abs(at.x), halfWidth);
+        EXPECT_LT(std::abs(at.y), halfHeight);
+    }
+    // A small board has no spread to offer.
+    f.control->DontSaveProgress();
+    f.newGame(31, 16, false);
+    EXPECT_FALSE(f.shown(f.control->spreadButton));
 }
 
 }  // namespace
