@@ -10,6 +10,7 @@
 #include "content/jigsaw/puzzle_quick_start.h"
 #include "jigsaw/assets_holder.h"
 #include "jigsaw/board_spread.h"
+#include "jigsaw/main_menu_item.h"
 #include "jigsaw/piece_generator.h"
 #include "runtime/render/camera.h"
 #include "host/recording_host.h"
@@ -258,6 +259,33 @@ TEST(MainMenuControl, TheSpreadLaysEveryLoosePieceOfABigBoardOffTheBoardAndInVie
     f.control->DontSaveProgress();
     f.newGame(31, 16, false);
     EXPECT_FALSE(f.shown(f.control->spreadButton));
+}
+
+TEST(MainMenuControl, ThumbnailsArePaintedNearestTheFrontFirstAndNeverAllAtOnce) {
+    MenuFixture f;
+    auto made = [&] {
+        int count = 0;
+        for (const rt::SpriteRef& icon : jigsaw::AssetsHolder::Instance()->importedSet.setIcons) count += icon != nullptr;
+        return count;
+    };
+    const auto& icons = jigsaw::AssetsHolder::Instance()->importedSet.setIcons;
+    f.harness.frames(60);
+    EXPECT_TRUE(icons[22] && icons[21] && icons[23]);
+    EXPECT_LT(made(), 32);
+    const int first = made();
+    f.control->BackButton();  // nothing shown: the exit menu
+    f.control->BackButton();  // and closed again
+    f.harness.drag(f.harness.pixelsAt(0.8, 0.4), f.harness.pixelsAt(0.2, 0.4), 0.2);
+    f.harness.frames(90);
+    EXPECT_EQ(made(), first + 1) << "one stop on, one more picture";
+}
+
+TEST(MainMenuItem, TheFrontCardIsLargestAndTheFarOnesSmallest) {
+    struct Case {
+        float distance, scale;
+    };
+    for (const Case c : {Case{9, 1.3f}, Case{10.2133f, 1.3f}, Case{10.5f, 1.2133f}, Case{10.9f, 0.95f}, Case{40, 0.95f}})
+        EXPECT_NEAR(jigsaw::itemScale(c.distance), c.scale, 1e-4f) << c.distance;
 }
 
 }  // namespace
