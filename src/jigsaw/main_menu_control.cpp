@@ -640,7 +640,7 @@ void MainMenuControl::ShowPuzzleDoneMenu() {
     if (puzzleDoneImgPreview)
         if (AssetsHolder* assets = AssetsHolder::Instance()) puzzleDoneImgPreview->sprite = assets->image(picture);
     if (puzzleDoneTimeDisplay)
-        puzzleDoneTimeDisplay->text = "TIME  " + menu_rules::formatTime(timer) + "     BEST  " + menu_rules::formatTime(best);
+        puzzleDoneTimeDisplay->text = "TIME  " + menu_rules::formatTime(timer) + "\nBEST  " + menu_rules::formatTime(best);
     show(puzzleDoneMenu, true);
     timer = 0;
     if (auto* audio = AudioManager::Instance()) audio->PlayPuzzleDoneMenuOnSound();

@@ -120,8 +120,9 @@ void savePanel(UiKit& ui, Transform& root) {
     ui.calls(ui.roundButton("CloseButton", p.transform(), names::iconClose, {1, 1}, {-20, -20}, 64), {"CloseSaveProgressMenu"});
 }
 
-void tutorial(UiKit& ui, Transform& root) {
+void tutorial(UiKit& ui, Transform& root, const SpriteAtlas& menuArt) {
     auto& p = ui.popup("TutorialMenu", root, {.size = {640, 360}});
+    ui.picture("Icon", p.transform(), {0.5f, 1}, {-215, -52}, {52, 52}, menuArt.get(jigsaw_menu_art::names::iconRotate), palette::yellow);
     ui.label("Title", p.transform(), "TURNED PIECES", {0.5f, 1}, {0, -52}, {560, 56}, 40, palette::yellow);
     ui.label("Message", p.transform(), "Tap a piece to turn it a quarter. Only upright pieces snap into place.",
              {0.5f, 0.5f}, {0, 20}, {560, 110}, 28, Color::white(), false);
@@ -230,7 +231,7 @@ ObjectId buildJigsawHud(Scene& scene, jigsaw::MainMenuControl& control, GameObje
     doneEffect(ui, art, panels.transform());
     hintPanels(ui, panels.transform());
     optionsPanel(ui, panels.transform(), menuArt);
-    tutorial(ui, panels.transform());
+    tutorial(ui, panels.transform(), menuArt);
     savePanel(ui, panels.transform());
 
     using C = jigsaw::MainMenuControl;

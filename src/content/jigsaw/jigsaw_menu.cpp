@@ -86,16 +86,14 @@ void unlockPanel(UiKit& ui, Transform& root) {
     ui.calls(ui.textButton("WatchVideoButton", p, "WATCH", {.at = {0, -120}, .size = {280, 86}}), {"WatchVideoToUnlock"});
 }
 
-void doneMenu(UiKit& ui, const SpriteAtlas& art, Transform& root) {
+void doneMenu(UiKit& ui, Transform& root) {
     Transform& p = panel(ui, root, "puzzleDoneMenu", "PUZZLE COMPLETE", {900, 600}, nullptr);
     picture(ui, p, "PuzzleDoneImgPreview", {-220, -10}, 380);
-    ui.label("PuzzleDoneTimeDisplay", p, "", {0.5f, 0.5f}, {200, 150}, {440, 60}, 28, palette::yellow);
+    ui.label("PuzzleDoneTimeDisplay", p, "", {0.5f, 0.5f}, {200, 140}, {440, 90}, 30, palette::yellow);
     auto& save = ui.textButton("SavePictureButton", p, "SAVE PICTURE", {.at = {200, 50}, .size = {360, 84}, .fontSize = 30});
     ui.calls(save, {"MoveImageToGalery"});
     auto& share = ui.textButton("SharePictureButton", p, "SHARE", {.at = {200, -50}, .size = {360, 84}, .tint = palette::teal});
     ui.calls(share, {"OpenShareMore"});
-    ui.picture("Icon", save.transform(), {0, 0.5f}, {44, 4}, {44, 44}, art.get(own::iconSave));
-    ui.picture("Icon", share.transform(), {0, 0.5f}, {44, 4}, {44, 44}, art.get(own::iconShare));
     ui.calls(ui.textButton("DoneButton", p, "OK", {.at = {200, -175}, .size = {360, 90}, .face = pink(ui)}), {"ClosePuzzleDoneMenu"});
 }
 
@@ -114,7 +112,7 @@ void settingsMenu(UiKit& ui, const SpriteAtlas& art, Transform& root) {
     const char* links[4][2] = {{"RATE", "RateApp"}, {"SHARE", "ShareApp"}, {"MORE GAMES", "OpenMoreGames"}, {"PRIVACY", "OpenPrivacyPolicy"}};
     for (int i = 0; i < 4; ++i) {
         auto& link = ui.textButton(std::string(links[i][0]) + "Button", p, links[i][0],
-                                   {.at = {-300.0f + 200.0f * i, -150}, .size = {184, 70}, .tint = i % 2 ? palette::teal : Color::white(), .fontSize = 24});
+                                   {.at = {-306.0f + 204.0f * i, -150}, .size = {196, 70}, .tint = i % 2 ? palette::teal : Color::white(), .fontSize = 22});
         ui.calls(link, {links[i][1]});
     }
     ui.calls(ui.roundButton("SocialButton", p, names::iconInfo, {0, 1}, {20, -20}, 64), {"OpenSocialPage"});
@@ -175,7 +173,7 @@ void buildJigsawMenu(Scene& scene, jigsaw::MainMenuControl& control) {
     dificultPanel(ui, root, control);
     continueMenu(ui, root);
     unlockPanel(ui, root);
-    doneMenu(ui, art, root);
+    doneMenu(ui, root);
     settingsMenu(ui, art, root);
     rateMenu(ui, root);
     exitMenu(ui, root);

@@ -130,27 +130,6 @@ Image iconRotate() {
     return image;
 }
 
-// A downward arrow into a tray: keep the picture.
-Image iconSave() {
-    Image image(96, 96);
-    VectorCanvas canvas(image);
-    canvas.drawLine({48, 12}, {48, 56}, Color::white(), 10);
-    const Vec2 head[] = {{28, 44}, {68, 44}, {48, 66}};
-    canvas.fillPolygon(head, Color::white());
-    canvas.fillRoundedRect(14, 70, 68, 12, 5, Color::white());
-    return image;
-}
-
-// Three joined dots: share.
-Image iconShare() {
-    Image image(96, 96);
-    VectorCanvas canvas(image);
-    canvas.drawLine({28, 48}, {68, 24}, Color::white(), 6);
-    canvas.drawLine({28, 48}, {68, 72}, Color::white(), 6);
-    for (const Vec2 at : {Vec2{28, 48}, Vec2{68, 24}, Vec2{68, 72}}) canvas.fillCircle(at, 13, Color::white());
-    return image;
-}
-
 Image iconStar() {
     Image image(96, 96);
     VectorCanvas canvas(image);
@@ -205,7 +184,7 @@ std::string promoIconName(int index) { return "promo" + std::to_string(index); }
 
 const SpriteAtlas& atlas(Scene& scene) {
     return kit::heldAtlas(
-        scene, "JigsawMenuArt", "JigsawMenuArt-v1",
+        scene, "JigsawMenuArt", "JigsawMenuArt-v2",
         [](AtlasBuilder& builder) {
             builder.add(names::frameComplete, frameComplete());
             builder.add(names::frameLocked, frameLocked());
@@ -218,8 +197,6 @@ const SpriteAtlas& atlas(Scene& scene) {
             builder.add(names::iconPreview, iconPreview());
             builder.add(names::iconSpread, iconSpread());
             builder.add(names::iconRotate, iconRotate());
-            builder.add(names::iconSave, iconSave());
-            builder.add(names::iconShare, iconShare());
             builder.add(names::iconStar, iconStar());
             builder.add(names::promoCard, promoCard());
             for (int i = 0; i < promoIcons; ++i) builder.add(promoIconName(i), promoIcon(i));
