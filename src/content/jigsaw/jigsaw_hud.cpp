@@ -8,7 +8,6 @@
 #include "content/kit/pop_in.h"
 #include "content/kit/ui_kit.h"
 #include "content/jigsaw/jigsaw_menu.h"
-#include "content/jigsaw/jigsaw_menu_art.h"
 #include "content/main/main_scene_art.h"
 #include "jigsaw/sliding_preview_control.h"
 #include "runtime/ui/ui_slider.h"
@@ -120,9 +119,9 @@ void savePanel(UiKit& ui, Transform& root) {
     ui.calls(ui.roundButton("CloseButton", p.transform(), names::iconClose, {1, 1}, {-20, -20}, 64), {"CloseSaveProgressMenu"});
 }
 
-void tutorial(UiKit& ui, Transform& root, const SpriteAtlas& menuArt) {
+void tutorial(UiKit& ui, Transform& root, const SpriteAtlas& art) {
     auto& p = ui.popup("TutorialMenu", root, {.size = {640, 360}});
-    ui.picture("Icon", p.transform(), {0.5f, 1}, {-215, -52}, {52, 52}, menuArt.get(jigsaw_menu_art::names::iconRotate), palette::yellow);
+    ui.picture("Icon", p.transform(), {0.5f, 1}, {-215, -52}, {52, 52}, art.get(own::iconRotate), palette::yellow);
     ui.label("Title", p.transform(), "TURNED PIECES", {0.5f, 1}, {0, -52}, {560, 56}, 40, palette::yellow);
     ui.label("Message", p.transform(), "Tap a piece to turn it a quarter. Only upright pieces snap into place.",
              {0.5f, 0.5f}, {0, 20}, {560, 110}, 28, Color::white(), false);
@@ -139,7 +138,7 @@ GameObject& optionRow(UiKit& ui, Transform& panel, std::string name, std::string
     return button;
 }
 
-void optionsPanel(UiKit& ui, Transform& root, const SpriteAtlas& menuArt) {
+void optionsPanel(UiKit& ui, Transform& root, const SpriteAtlas& art) {
     auto& p = ui.popup("GameOptionsPanel", root, {.size = {560, 520}, .popIn = false});
     Transform& t = p.transform();
     ui.label("Title", t, "OPTIONS", {0.5f, 1}, {0, -46}, {400, 56}, 38, palette::yellow);
@@ -148,7 +147,7 @@ void optionsPanel(UiKit& ui, Transform& root, const SpriteAtlas& menuArt) {
     auto& bg = optionRow(ui, t, "BackgroundButton", "TABLE CLOTH", 40, "ChangeBgTexture");
     ui.label("CurrentBgDisplay", bg.transform(), "", {0.5f, 0.5f}, {0, 2}, {110, 50}, 28);
     auto& preview = optionRow(ui, t, "SlidingPreviewButton", "PICTURE", -40, "ToggleSlidingPreview");
-    ui.picture("Icon", preview.transform(), {0.5f, 0.5f}, {0, 0}, {44, 44}, menuArt.get(jigsaw_menu_art::names::iconPreview));
+    ui.picture("Icon", preview.transform(), {0.5f, 0.5f}, {0, 0}, {44, 44}, art.get(own::iconPreview));
     ui.calls(ui.textButton("HintWatchVideoButton", t, "MORE HINTS", {.at = {-125, -160}, .size = {230, 76}, .tint = palette::teal, .fontSize = 26}),
              {"ShowWatchVideoForHints"});
     auto& settings = ui.textButton("GameSettingsButton", t, "SETTINGS", {.at = {125, -160}, .size = {230, 76}, .fontSize = 26});
@@ -156,11 +155,11 @@ void optionsPanel(UiKit& ui, Transform& root, const SpriteAtlas& menuArt) {
     ui.calls(ui.roundButton("CloseButton", t, names::iconClose, {1, 1}, {-16, -16}, 56), {"ToggleGameOptionsPanel"});
 }
 
-void slidingPreview(UiKit& ui, Transform& hud, jigsaw::MainMenuControl& control, const SpriteAtlas& menuArt) {
+void slidingPreview(UiKit& ui, Transform& hud, jigsaw::MainMenuControl& control, const SpriteAtlas& art) {
     constexpr Vec2 buttonAt{cornerInset + buttonSize / 2, cornerInset + buttonSize / 2};
     auto& toggle = ui.rect("PreviewButton", hud, {0, 0}, buttonAt, {buttonSize, buttonSize * 1.06f});
     ui.image(toggle, names::roundButton);
-    ui.picture("Icon", toggle.transform(), {0.5f, 0.5f}, {0, 3}, {buttonSize * 0.6f, buttonSize * 0.6f}, menuArt.get(jigsaw_menu_art::names::iconPreview));
+    ui.picture("Icon", toggle.transform(), {0.5f, 0.5f}, {0, 3}, {buttonSize * 0.6f, buttonSize * 0.6f}, art.get(own::iconPreview));
     ui.pressable(toggle);
     ui.calls(toggle, {"ToggleSlidingPreview"});
 
@@ -217,21 +216,20 @@ ObjectId buildJigsawHud(Scene& scene, jigsaw::MainMenuControl& control, GameObje
     ui.label("HintsDisplay", badge.transform(), "", {0.5f, 0.5f}, {0, 1}, {30, 30}, 19);
 
     edgesButton(ui, art, hud.transform());
-    const SpriteAtlas& menuArt = jigsaw_menu_art::atlas(scene);
-    cornerButton(ui, hud.transform(), "OptionsButton", menuArt.get(jigsaw_menu_art::names::iconOptions), {1, 1},
+    cornerButton(ui, hud.transform(), "OptionsButton", art.get(own::iconOptions), {1, 1},
                  {-cornerInset - buttonSize / 2, -2 * cornerInset - buttonSize * 1.5f}, "ToggleGameOptionsPanel");
-    cornerButton(ui, hud.transform(), "SpreadButton", menuArt.get(jigsaw_menu_art::names::iconSpread), {1, 0},
+    cornerButton(ui, hud.transform(), "SpreadButton", art.get(own::iconSpread), {1, 0},
                  {-2 * cornerInset - buttonSize * 1.5f, cornerInset + buttonSize / 2}, "SpreadPieces");
     auto& clock = ui.rect("TimerPlate", hud.transform(), {0.5f, 1}, {0, -cornerInset - 24}, {200, 48});
     ui.sliced(ui.image(clock, names::panel, palette::ink.withAlpha(0.75f)), main_scene_art::panelBorder);
     ui.label("timerGameDisplay", clock.transform(), "", {0.5f, 0.5f}, {0, 2}, {200, 48}, 30, palette::yellow);
-    slidingPreview(ui, hud.transform(), control, menuArt);
+    slidingPreview(ui, hud.transform(), control, art);
 
     auto& panels = ui.canvas("PanelCanvas", panelOrder);
     doneEffect(ui, art, panels.transform());
     hintPanels(ui, panels.transform());
-    optionsPanel(ui, panels.transform(), menuArt);
-    tutorial(ui, panels.transform(), menuArt);
+    optionsPanel(ui, panels.transform(), art);
+    tutorial(ui, panels.transform(), art);
     savePanel(ui, panels.transform());
 
     using C = jigsaw::MainMenuControl;

@@ -1,8 +1,7 @@
 #pragma once
 // The jigsaw menu's own pictures: the wheel's three card frames (finished with a gold rim and a
 // star, locked with a padlock, open), the card shown while a thumbnail is still being painted, the
-// soft disc under the wheel, the speaker switches, the icons of the game's buttons, and the
-// icons of the maker's other apps in the promotion slots. One atlas kept by the scene; the splash
+// soft disc under the wheel, the speaker switches, and the icons of the maker's other apps in the promotion slots. One atlas kept by the scene; the splash
 // picture, a bright mosaic cut into the splash's pieces, is painted apart at its own size.
 #include <string>
 
@@ -23,10 +22,6 @@ inline constexpr const char* placeholder = "placeholder";
 inline constexpr const char* disc = "disc";
 inline constexpr const char* soundOn = "soundOn";
 inline constexpr const char* soundOff = "soundOff";
-inline constexpr const char* iconOptions = "iconOptions";
-inline constexpr const char* iconPreview = "iconPreview";
-inline constexpr const char* iconSpread = "iconSpread";
-inline constexpr const char* iconRotate = "iconRotate";
 inline constexpr const char* iconStar = "iconStar";
 inline constexpr const char* promoCard = "promoCard";
 }  // namespace names
