@@ -34,7 +34,7 @@ struct Board {
     jigsaw::PieceGenerator* generator = nullptr;
 
     Board() {
-        content::jigsawLaunch(app) = {0, largestBoard, true};
+        content::jigsawLaunch(app) = {0, largestBoard, true, true};
         content::registerContent(app);
         app.startScene("MainSceneJigsaw");
         jigsaw::AssetsHolder::Instance()->pictureSource = [this](int) -> const rt::Image& { return picture; };

@@ -70,7 +70,11 @@ const std::map<std::string, std::string>& typicalScripts() {
     static const std::map<std::string, std::string> scripts = {
         {"LoadingScene", "wait 1\n"},
         {"mainScene", "set-pref int rated 1\nwait 1\ntap 0.5 0.5\nwait 1.5\n"},
-        {"MainSceneJigsaw", "wait 1\npress 0.1 0.5\nframes 2\n"},
+        // Past the splash, the wheel turned from its first stop to an open picture, a 3x3 board
+        // started from the piece count, and a loose piece taken up.
+        {"MainSceneJigsaw",
+         "wait 0.5\ntap-object SplashButton\nwait 2.5\nrepeat 9\ndrag 0.7 0.4 0.3 0.4 0.15\nwait 0.6\nend\n"
+         "tap 0.5 0.45\nwait 0.5\ntap-object PlayButton\nwait 1\npress 0.1 0.5\nframes 2\n"},
         // A run under way: started, a stick grown and dropped, the hero walking it.
         {"StickHerooo", "wait 1\nkey Space\nwait 1\nhold-key Space 0.7\n"},
         // A run under way: started, two slabs set down, the third sliding.

@@ -58,6 +58,7 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
         }
         if (a == "--jigsaw-rotation") {
             cl.jigsawRotation = true;
+            cl.jigsawGiven = true;
             continue;
         }
         if (a == "--no-fill") {
@@ -121,6 +122,7 @@ std::variant<CommandLine, std::string> parseCommandLine(const std::vector<std::s
                 return a + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) +
                        ", not '" + v + "'";
             (picture ? cl.jigsawPicture : cl.jigsawSize) = n;
+            cl.jigsawGiven = true;
         } else if (a == "--size") {
             int w = 0, h = 0;
             const auto x = v.find('x');

@@ -30,10 +30,11 @@ struct CommandLine {
     int fps = 0;               // frames a second in a window; 0: the display's (vsync), else 60
     std::string screenshot;
     double screenshotAt = 1.0; // seconds of game time
-    // The jigsaw scene opens straight into a puzzle of this picture and size.
+    // Given any of these, the jigsaw scene opens straight into a puzzle of this picture and size.
     int jigsawPicture = 0;
     int jigsawSize = 4;        // pieces along a side
     bool jigsawRotation = false;
+    bool jigsawGiven = false;  // any of the three: the jigsaw skips its menu for that puzzle
     // Base addresses of the promotion banners, in place of the build's; empty: the build's.
     std::vector<std::string> bannerServers;
 };

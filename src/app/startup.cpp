@@ -45,7 +45,7 @@ MadeApp makeApp(const CommandLine& cl, bool headless) {
     auto app = std::make_unique<rt::App>(std::move(options));
     if (!cl.bannerServers.empty()) ads::bannerSettings(*app).servers = cl.bannerServers;
     app->setHostCallbackFilter(host::receivers::accepts);
-    content::jigsawLaunch(*app) = {cl.jigsawPicture, cl.jigsawSize, cl.jigsawRotation};
+    content::jigsawLaunch(*app) = {cl.jigsawPicture, cl.jigsawSize, cl.jigsawRotation, cl.jigsawGiven};
     host::AnswerSettings answers;
     answers.noFill = cl.noFill;
     if (hostKind == "record") {

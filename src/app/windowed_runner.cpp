@@ -43,6 +43,9 @@ public:
     void keyUp(rt::Key key) override {
         if (!scripted_) app_.input().keyUp(key);
     }
+    void wheel(float steps) override {
+        if (!scripted_) app_.input().wheel(steps);
+    }
     void quitRequested() override { app_.quit(); }
 
 private:

@@ -14,6 +14,8 @@ inline constexpr std::string_view storePagePrefix = "https://play.google.com/sto
 inline constexpr std::string_view makerPage = "https://play.google.com/store/apps/developer?id=Blaster+Arcade";
 // The privacy policy (https only: the card refuses anything else).
 inline constexpr std::string_view privacyPage = "https://www.blasterarcade.com/privacy";
+// The maker's page on the social network (the jigsaw's settings link to it).
+inline constexpr std::string_view socialPage = "https://www.facebook.com/blasterarcade";
 // A share page that takes the address to pass on, percent-encoded, after this prefix.
 inline constexpr std::string_view sharePagePrefix = "https://www.addtoany.com/share?url=";
 

@@ -31,16 +31,24 @@ rt::SpriteRef AssetsHolder::make(std::vector<rt::SpriteRef>& list, const Source&
     }
     rt::SpriteRef& slot = list[static_cast<size_t>(index)];
     if (slot || !source) return slot;
-    const rt::Image& pixels = source(index);
+    slot = spriteOf(source(index), importedSet.setName + " " + what + " " + std::to_string(index));
+    return slot;
+}
+
+rt::SpriteRef AssetsHolder::splash() {
+    if (!importedSet.splash && splashSource) importedSet.splash = spriteOf(splashSource(), importedSet.setName + " splash");
+    return importedSet.splash;
+}
+
+rt::SpriteRef AssetsHolder::spriteOf(const rt::Image& pixels, std::string name) {
     if (pixels.empty()) return nullptr;
     auto sprite = std::make_shared<rt::Sprite>();
-    sprite->name = importedSet.setName + " " + what + " " + std::to_string(index);
+    sprite->name = std::move(name);
     sprite->texture = app().graphics().createTexture(pixels);
     sprite->pixelSize = {static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
     sprite->pixelsPerUnit = static_cast<float>(pixels.width) / picture_units::worldSize;
     textures_.push_back(sprite->texture);
-    slot = std::move(sprite);
-    return slot;
+    return sprite;
 }
 
 }  // namespace jigsaw

@@ -31,6 +31,8 @@ public:
     // gives no sprite.
     using Source = std::function<const rt::Image&(int index)>;
     Source pictureSource, iconSource;
+    // The splash's picture (scene content), made into `importedSet.splash` on first use.
+    std::function<rt::Image()> splashSource;
     Set importedSet;
 
     // Sizes both lists to `count` pictures.
@@ -39,6 +41,8 @@ public:
     // The picture's sprite, made on first use; null (logged) for an index outside the set.
     rt::SpriteRef image(int index);
     rt::SpriteRef icon(int index);
+    // The set's splash picture; null without a source.
+    rt::SpriteRef splash();
 
 protected:
     void awake() override;
@@ -46,6 +50,7 @@ protected:
 
 private:
     rt::SpriteRef make(std::vector<rt::SpriteRef>& list, const Source& source, int index, const char* what);
+    rt::SpriteRef spriteOf(const rt::Image& pixels, std::string name);
     std::vector<rt::TextureId> textures_;
 };
 

@@ -1,7 +1,9 @@
 #pragma once
-// The jigsaw scene's sounds: a piece picked up, a piece snapping home, the finished puzzle, and
-// the click of every button. One lives in the scene (class-wide Instance); its clips and its
-// source are scene content.
+// The jigsaw scene's sounds: its music, and the effects (a click for every button, a piece picked
+// up, a piece snapping home, the finished puzzle, its menu opening, the timer's tick, the wheel
+// turning a stop). Effects play on one source, and only while `effectsEnabled`; the music on its
+// own. One lives in the scene (class-wide Instance); its clips and sources are scene content, and
+// every operation does nothing when its source is missing.
 #include "runtime/audio/audio_clip.h"
 #include "runtime/core/component.h"
 #include "runtime/core/singleton.h"
@@ -14,13 +16,24 @@ namespace jigsaw {
 
 class AudioManager : public rt::Component, public rt::SingleInstance<AudioManager> {
 public:
-    rt::AudioSource* source = nullptr;
-    rt::AudioClipPtr puzzleSelected, puzzleInPlace, puzzleDone, click;
+    rt::AudioSource* musicAsrc = nullptr;
+    rt::AudioSource* effectsAsrc = nullptr;
+    rt::AudioClipPtr clickSound, puzzleSelectedSound, puzzleInPlaceSound, puzzleDoneSound, timerTick, wheelSnap,
+        puzzleDoneMenuOn;
+    bool effectsEnabled = true;
 
-    void PlayPuzzleSelectedSound() { play(puzzleSelected); }
-    void PlayPuzzleInPlaceSound() { play(puzzleInPlace); }
-    void PlayPuzzleDonneSound() { play(puzzleDone); }
-    void PlayClickSound() { play(click); }
+    void MuteAudio();
+    void EnableAudio();
+    void MuteEffects();
+    void EnableEffects();
+
+    void PlayClickAudio() { play(clickSound); }
+    void PlayPuzzleSelectedSound() { play(puzzleSelectedSound); }
+    void PlayPuzzleInPlaceSound() { play(puzzleInPlaceSound); }
+    void PlayPuzzleDonneSound() { play(puzzleDoneSound); }
+    void PlayPuzzleDoneMenuOnSound() { play(puzzleDoneMenuOn); }
+    void PlayTimerTickSound() { play(timerTick); }
+    void PlayWheelSnapSound() { play(wheelSnap); }
 
 protected:
     void awake() override;

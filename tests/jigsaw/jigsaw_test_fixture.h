@@ -22,6 +22,7 @@ struct Options {
     int size = 3;
     bool rotation = false;
     int picture = 0;
+    bool menu = false;  // opens on the splash and wheel instead of the puzzle
     int width = 1280, height = 720;
     std::function<void(rt::PrefsStore&)> stored;
 };
@@ -31,14 +32,31 @@ struct JigsawFixture : kit_test::SceneFixture {
     rt::Image picture{16, 16, rt::Color::hex(0x3a86ff)};
 
     explicit JigsawFixture(const Options& o = {})
-        : SceneFixture({.stored = o.stored, .width = o.width, .height = o.height}) {
-        content::jigsawLaunch(app) = {o.picture, o.size, o.rotation};
+        : SceneFixture({.stored =
+                            [&o](rt::PrefsStore& prefs) {
+                                // A player who closed the sliding preview: it would cover the left column.
+                                prefs.setInt("UseSlidingPreview", 1);
+                                if (o.stored) o.stored(prefs);
+                            },
+                        .width = o.width,
+                        .height = o.height}) {
+        content::jigsawLaunch(app) = {o.picture, o.size, o.rotation, !o.menu};
         startContent("MainSceneJigsaw", 0);
         // The way out leads to the main scene; an empty one keeps the tests quick.
         app.scenes().add({"mainScene", 1, [](rt::Scene&) {}, {}});
         if (auto* assets = jigsaw::AssetsHolder::Instance())
             assets->pictureSource = [this](int) -> const rt::Image& { return picture; };
         harness.frames(1);
+        // The turned pieces' tutorial is read and closed, as a player does.
+        if (rt::GameObject* tutorial = app.scene().find("TutorialMenu")) tutorial->setActive(false);
+    }
+
+    // The back key, then the save panel's answer: back on the wheel with the board saved.
+    void saveAndLeave() {
+        harness.back();
+        harness.frames(1);
+        harness.tapObject("SaveButton");
+        harness.frames(2);
     }
 
     std::vector<jigsaw::PeiceScript*>& pieces() { return jigsaw::PieceGenerator::statics(app).pieces; }

@@ -156,18 +156,20 @@ TEST(PeiceScript, TheLastPieceFinishesThePuzzle) {
     EXPECT_FALSE(f.shown("PuzzleDoneEffect"));
     f.harness.advance(0.2);
     EXPECT_TRUE(f.shown("PuzzleDoneEffect"));
-    EXPECT_FALSE(f.shown("PuzzleDoneMenu"));
+    EXPECT_FALSE(f.shown("puzzleDoneMenu"));
     f.harness.advance(1.0);
-    EXPECT_TRUE(f.shown("PuzzleDoneMenu"));
+    EXPECT_TRUE(f.shown("puzzleDoneMenu"));
     EXPECT_FALSE(f.shown("PuzzleDoneEffect"));
     EXPECT_FALSE(f.app.prefs().hasKey("lastDificult0"));
     EXPECT_TRUE(f.pieces().empty());
 
-    f.harness.tapObject("PlayAgainButton");
+    EXPECT_TRUE(f.app.prefs().hasKey("bestTime0"));
+    EXPECT_TRUE(f.shown("Wheel"));
+
+    f.harness.tapObject("DoneButton");
     f.harness.frames(1);
-    EXPECT_EQ(f.pieces().size(), 9u);
-    EXPECT_FALSE(f.shown("PuzzleDoneMenu"));
-    EXPECT_EQ(f.board().piecesInPlace, 0);
+    EXPECT_FALSE(f.shown("puzzleDoneMenu"));
+    EXPECT_TRUE(f.shown("Wheel"));
 }
 
 TEST(PeiceScript, LeavingAFinishedPuzzleBeforeItsMenuKeepsNothingToContinue) {
@@ -176,9 +178,9 @@ TEST(PeiceScript, LeavingAFinishedPuzzleBeforeItsMenuKeepsNothingToContinue) {
         piece->transform().setPosition({piece->defaultPos, -1});
         piece->CheckIfInPlace();
     }
-    f.harness.back();
+    f.saveAndLeave();
     f.harness.frames(1);
-    EXPECT_EQ(f.app.scene().name(), "mainScene");
+    EXPECT_TRUE(f.shown("Wheel"));
     EXPECT_FALSE(f.app.prefs().hasKey("lastDificult0"));
     EXPECT_FALSE(f.app.prefs().hasKey("savedData0"));
 }
@@ -232,7 +234,7 @@ TEST(PeiceScript, AHintFlightCutByTheBorderOnlyViewLandsAndCountsOnce) {
     }
     EXPECT_EQ(f.board().piecesInPlace, 16);
     f.harness.advance(2);
-    EXPECT_TRUE(f.shown("PuzzleDoneMenu"));
+    EXPECT_TRUE(f.shown("puzzleDoneMenu"));
 }
 
 TEST(PeiceScript, ASnapCutByTheBorderOnlyViewEndsAtHomeAtItsSize) {
@@ -283,9 +285,9 @@ TEST(PeiceScript, LeavingSavesTheBoardAndComingBackRestoresIt) {
         auto* other = f.loosePiece();
         f.dragTo(*other, {0.3f, 0.3f});
         loose = other->transform().position();
-        f.harness.back();
+        f.saveAndLeave();
         f.harness.frames(1);
-        EXPECT_EQ(f.app.scene().name(), "mainScene");
+        EXPECT_TRUE(f.shown("Wheel"));
         saved = f.app.prefs().getString("lastDificult0");
         EXPECT_EQ(f.app.prefs().getString("savedData0"), "1/9");
     }
@@ -337,7 +339,7 @@ TEST(PeiceScript, APlayerSolvesAPuzzleWithTheMouse) {
         ASSERT_GT(presses, 0) << rotation;
         EXPECT_EQ(f.plays("jingle"), 1u);
         f.harness.advance(2.1);
-        EXPECT_TRUE(f.shown("PuzzleDoneMenu")) << rotation;
+        EXPECT_TRUE(f.shown("puzzleDoneMenu")) << rotation;
     }
 }
 

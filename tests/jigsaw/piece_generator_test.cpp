@@ -94,7 +94,7 @@ TEST(PieceGenerator, NarrowsTheFrameOnNearFourByThreeScreensForNewBoardsOnly) {
     {
         JigsawFixture f(o);
         EXPECT_EQ(f.app.scene().find("Frame")->transform().localScale(), rt::Vec3(0.625f, 0.8f, 1));
-        f.harness.back();  // saves the board
+        f.saveAndLeave();  // saves the board
     }
     JigsawFixture wide(sized(3));
     EXPECT_EQ(wide.app.scene().find("Frame")->transform().localScale(), rt::Vec3(1));
@@ -266,7 +266,7 @@ TEST(PieceGenerator, AWatchedVideoGivesThreeHints) {
     EXPECT_EQ(f.app.prefs().getInt("numberOfHints"), 3);
 
     // Spent again, the offer comes back whole.
-    f.harness.back();
+    f.saveAndLeave();
     EXPECT_FALSE(f.shown("VideoForHintsCompletedPanel"));
     f.menu().numberOfHints = 0;
     f.videoReady();
@@ -294,30 +294,36 @@ TEST(PieceGenerator, AVideoCutShortGivesNoHints) {
     EXPECT_EQ(f.menu().numberOfHints, 0);
     EXPECT_TRUE(f.shown("VideoForHintsNotCompleted"));
     EXPECT_FALSE(f.shown("VideoForHintsCompletedPanel"));
-    f.harness.back();
+    f.saveAndLeave();
     EXPECT_FALSE(f.shown("VideoForHintsNotCompleted")) << "the back key closes the panel first";
     EXPECT_EQ(f.app.scene().name(), "MainSceneJigsaw");
 }
 
 TEST(PieceGenerator, TheSplashBurstsFromTheWholePicture) {
-    JigsawFixture f(sized(3));
-    auto* splash = f.app.scene().find("Splash");
-    ASSERT_TRUE(splash);
-    ASSERT_EQ(splash->transform().childCount(), 100);
+    Options o = sized(3);
+    o.menu = true;
+    JigsawFixture f(o);
+    auto* pieces = f.app.scene().find("SplashPieces");
+    ASSERT_TRUE(pieces);
+    ASSERT_EQ(pieces->transform().childCount(), 100);
     std::set<std::string> kinds;
-    for (auto* child : splash->transform().children()) {
+    for (auto* child : pieces->transform().children()) {
         const std::string& name = child->gameObject().name();
         EXPECT_EQ(name.rfind("splash", 0), 0u) << name;
         EXPECT_EQ(name.size(), 10u);
         kinds.insert(name);
     }
     EXPECT_GT(kinds.size(), 10u);
-    const rt::Vec3 before = splash->transform().child(0)->localPosition();
+    const rt::Vec3 before = pieces->transform().child(0)->localPosition();
     f.harness.advance(1.5);
-    const rt::Vec3 after = splash->transform().child(0)->localPosition();
+    EXPECT_EQ(pieces->transform().child(0)->localPosition(), before) << "the whole picture waits for its button";
+    f.harness.tapObject("SplashButton");
+    f.harness.advance(1.5);
+    const rt::Vec3 after = pieces->transform().child(0)->localPosition();
     EXPECT_GT(glm::length(rt::Vec2(after)), glm::length(rt::Vec2(before)) + 0.1f) << "flies outwards";
-    f.harness.advance(2);
+    f.harness.advance(1);
     EXPECT_FALSE(f.shown("Splash"));
+    EXPECT_TRUE(f.shown("Wheel"));
 }
 
 }  // namespace

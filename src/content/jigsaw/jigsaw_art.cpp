@@ -24,10 +24,10 @@ constexpr Color woodDark = Color::hex(0x6e4526);
 constexpr Color woodLight = Color::hex(0xc08a55);
 
 // A soft felt: a vignette over a fine woven grain, so the table never looks like a flat fill.
-Image table() {
+Image table(Color light = felt, Color dark = feltDark) {
     Image image(640, 400);
     VectorCanvas canvas(image);
-    canvas.fillRect(0, 0, 640, 400, Paint::radial({320, 200}, 380, felt, feltDark));
+    canvas.fillRect(0, 0, 640, 400, Paint::radial({320, 200}, 380, light, dark));
     for (int y = 0; y < 400; y += 4)
         canvas.fillRect(0, static_cast<float>(y), 640, 1, Color::black().withAlpha(0.035f));
     for (int x = 0; x < 640; x += 4)
@@ -86,17 +86,66 @@ Image star() {
     return image;
 }
 
+// Three sliders: the game's options.
+Image iconOptions() {
+    Image image(96, 96);
+    VectorCanvas canvas(image);
+    for (int i = 0; i < 3; ++i) {
+        const float y = 24.0f + 24.0f * i;
+        canvas.drawLine({14, y}, {82, y}, Color::white(), 7);
+        canvas.fillCircle({i == 1 ? 60.0f : 34.0f + 8.0f * i, y}, 11, Color::white());
+        canvas.fillCircle({i == 1 ? 60.0f : 34.0f + 8.0f * i, y}, 5, palette::orange);
+    }
+    return image;
+}
+
+// A small picture in a frame: the sliding preview.
+Image iconPreview() {
+    Image image(96, 96);
+    VectorCanvas canvas(image);
+    canvas.fillRoundedRect(12, 18, 72, 60, 8, Color::white());
+    const Vec2 hills[] = {{20, 70}, {40, 44}, {54, 60}, {64, 50}, {76, 70}};
+    canvas.fillPolygon(hills, palette::orange);
+    canvas.fillCircle({66, 32}, 7, palette::orange);
+    return image;
+}
+
+// Squares pushed apart: spread the pieces.
+Image iconSpread() {
+    Image image(96, 96);
+    VectorCanvas canvas(image);
+    canvas.fillRoundedRect(34, 34, 28, 28, 5, palette::orange);
+    for (const Vec2 at : {Vec2{8, 8}, Vec2{66, 8}, Vec2{8, 66}, Vec2{66, 66}}) canvas.fillRoundedRect(at.x, at.y, 22, 22, 5, Color::white());
+    return image;
+}
+
+// A turning arrow: the pieces turn.
+Image iconRotate() {
+    Image image(96, 96);
+    VectorCanvas canvas(image);
+    canvas.fillRingSector({48, 50}, 22, 32, 200, 280, Color::white());
+    const Vec2 head[] = {{66, 10}, {82, 34}, {56, 36}};
+    canvas.fillPolygon(head, Color::white());
+    return image;
+}
+
 }  // namespace
 
 const SpriteAtlas& atlas(Scene& scene) {
     return kit::heldAtlas(
-        scene, "JigsawArt", "JigsawArt-v1",
+        scene, "JigsawArt", "JigsawArt-v3",
         [](AtlasBuilder& builder) {
             builder.add(names::table, table());
+            builder.add(names::tableBlue, table(Color::hex(0x2f4f7d), Color::hex(0x213a5e)));
+            builder.add(names::tableWine, table(Color::hex(0x7a3447), Color::hex(0x5a2433)));
             builder.add(names::frame, frame());
             builder.add(names::iconHint, iconHint());
             builder.add(names::iconEdges, iconEdges());
             builder.add(names::star, star());
+            builder.add(names::iconOptions, iconOptions());
+            builder.add(names::iconPreview, iconPreview());
+            builder.add(names::iconSpread, iconSpread());
+            builder.add(names::iconRotate, iconRotate());
         },
         tablePixelsPerUnit);
 }

@@ -7,7 +7,11 @@
 #include "content/kit/parts.h"
 #include "content/kit/pop_in.h"
 #include "content/kit/ui_kit.h"
+#include "content/jigsaw/jigsaw_menu.h"
 #include "content/main/main_scene_art.h"
+#include "jigsaw/sliding_preview_control.h"
+#include "runtime/ui/ui_slider.h"
+#include "runtime/ui/ui_text.h"
 #include "jigsaw/audio_manager.h"
 #include "jigsaw/main_menu_control.h"
 #include "runtime/render/sprite_atlas.h"
@@ -23,7 +27,7 @@ using kit::UiKit;
 namespace names = main_scene_art::names;
 namespace own = jigsaw_art::names;
 
-enum Order { frameOrder = 1, hudOrder = 5, panelOrder = 20 };
+enum Order { frameOrder = 1, hudOrder = 5, panelOrder = 20, popupOrder = 25 };
 
 // The loose pieces lie in two columns that reach the screen's edges on small boards and leave a
 // strip free beside them on large ones; small buttons tucked into the corners never hide a piece.
@@ -32,7 +36,7 @@ constexpr float cornerInset = 8;   // canvas units from the screen's edges
 constexpr float offerButtonText = 30;  // canvas units: the hint offer's two button words
 
 void clickSound() {
-    if (auto* audio = jigsaw::AudioManager::Instance()) audio->PlayClickSound();
+    if (auto* audio = jigsaw::AudioManager::Instance()) audio->PlayClickAudio();
 }
 
 // A popup with a title and a message; its panel, for the buttons.
@@ -59,18 +63,6 @@ void hintPanels(UiKit& ui, Transform& root) {
         Transform& panel = messagePanel(ui, root, name, title, message);
         ui.closes(ui.textButton("OkButton", panel, "OK", {.at = {0, -110}, .size = {210, 84}}), panel.parent()->gameObject());
     }
-}
-
-void doneMenu(UiKit& ui, Transform& root) {
-    auto& panel = ui.popup("PuzzleDoneMenu", root, {.size = {640, 640}});
-    ui.label("Title", panel.transform(), "PUZZLE COMPLETE", {0.5f, 1}, {0, -40}, {580, 60}, 42, palette::yellow);
-    auto& preview = ui.rect("PuzzleDoneImgPreview", panel.transform(), {0.5f, 0.5f}, {0, 18}, {350, 350});
-    preview.addComponent<UiImage>().preserveAspect = true;
-    ui.calls(ui.textButton("PlayAgainButton", panel.transform(), "PLAY AGAIN", {.at = {-145, -236}, .size = {270, 76}}),
-             {"PlayAgain"});
-    ui.calls(ui.textButton("MenuButton", panel.transform(), "MENU",
-                           {.at = {145, -236}, .size = {270, 76}, .face = main_scene_art::artAtlas(ui.scene).get(names::buttonPink)}),
-             {"ClosePuzzleDoneMenu"});
 }
 
 // Stars around a big "well done": shown for a second when the last piece goes in.
@@ -106,6 +98,95 @@ void edgesButton(UiKit& ui, const SpriteAtlas& art, Transform& parent) {
     ui.calls(button, {"ToggleEdges"});
 }
 
+
+void cornerButton(UiKit& ui, Transform& parent, std::string name, SpriteRef icon, Vec2 anchor, Vec2 at, const char* call) {
+    auto& button = ui.rect(std::move(name), parent, anchor, at, {buttonSize, buttonSize * 1.06f});
+    ui.image(button, names::roundButton);
+    ui.picture("Icon", button.transform(), {0.5f, 0.5f}, {0, 3}, {buttonSize * 0.6f, buttonSize * 0.6f}, std::move(icon));
+    ui.pressable(button);
+    ui.calls(button, {call});
+}
+
+void savePanel(UiKit& ui, Transform& root) {
+    auto& p = ui.popup("saveProgressPanel", root, {.size = {700, 400}, .layer = popupOrder});
+    ui.label("Title", p.transform(), "LEAVE THIS PUZZLE?", {0.5f, 1}, {0, -52}, {600, 56}, 40, palette::yellow);
+    ui.label("Message", p.transform(), "Save it to go on later from where you are.", {0.5f, 0.5f}, {0, 30}, {620, 70}, 28,
+             Color::white(), false);
+    ui.calls(ui.textButton("SaveButton", p.transform(), "SAVE", {.at = {-150, -110}, .size = {260, 86}}), {"SaveProgress"});
+    ui.calls(ui.textButton("DontSaveButton", p.transform(), "DON'T SAVE",
+                           {.at = {150, -110}, .size = {260, 86}, .fontSize = 30, .face = main_scene_art::artAtlas(ui.scene).get(names::buttonPink)}),
+             {"DontSaveProgress"});
+    ui.calls(ui.roundButton("CloseButton", p.transform(), names::iconClose, {1, 1}, {-20, -20}, 64), {"CloseSaveProgressMenu"});
+}
+
+void tutorial(UiKit& ui, Transform& root, const SpriteAtlas& art) {
+    auto& p = ui.popup("TutorialMenu", root, {.size = {640, 360}});
+    ui.picture("Icon", p.transform(), {0.5f, 1}, {-215, -52}, {52, 52}, art.get(own::iconRotate), palette::yellow);
+    ui.label("Title", p.transform(), "TURNED PIECES", {0.5f, 1}, {0, -52}, {560, 56}, 40, palette::yellow);
+    ui.label("Message", p.transform(), "Tap a piece to turn it a quarter. Only upright pieces snap into place.",
+             {0.5f, 0.5f}, {0, 20}, {560, 110}, 28, Color::white(), false);
+    ui.closes(ui.textButton("OkButton", p.transform(), "GOT IT", {.at = {0, -110}, .size = {240, 84}}), p.transform().parent()->gameObject());
+}
+
+// A row of the options panel: a label and a button on the right.
+GameObject& optionRow(UiKit& ui, Transform& panel, std::string name, std::string label, float y, const char* call) {
+    ui.label(name + "Label", panel, std::move(label), {0.5f, 0.5f}, {-90, y}, {320, 50}, 28);
+    auto& button = ui.rect(std::move(name), panel, {0.5f, 0.5f}, {150, y}, {120, 60});
+    ui.sliced(ui.image(button, names::chip), main_scene_art::chipBorder);
+    ui.pressable(button);
+    ui.calls(button, {call});
+    return button;
+}
+
+void optionsPanel(UiKit& ui, Transform& root, const SpriteAtlas& art) {
+    auto& p = ui.popup("GameOptionsPanel", root, {.size = {560, 520}, .popIn = false});
+    Transform& t = p.transform();
+    ui.label("Title", t, "OPTIONS", {0.5f, 1}, {0, -46}, {400, 56}, 38, palette::yellow);
+    auto& guide = optionRow(ui, t, "GuideButton", "PLACEMENT GUIDE", 120, "TogglePreview");
+    ui.image(ui.rect("PreviewToggle", guide.transform(), {0.5f, 0.5f}, {0, 0}, {44, 44}), names::check).raycastTarget = false;
+    auto& bg = optionRow(ui, t, "BackgroundButton", "TABLE CLOTH", 40, "ChangeBgTexture");
+    ui.label("CurrentBgDisplay", bg.transform(), "", {0.5f, 0.5f}, {0, 2}, {110, 50}, 28);
+    auto& preview = optionRow(ui, t, "SlidingPreviewButton", "PICTURE", -40, "ToggleSlidingPreview");
+    ui.picture("Icon", preview.transform(), {0.5f, 0.5f}, {0, 0}, {44, 44}, art.get(own::iconPreview));
+    ui.calls(ui.textButton("HintWatchVideoButton", t, "MORE HINTS", {.at = {-125, -160}, .size = {230, 76}, .tint = palette::teal, .fontSize = 26}),
+             {"ShowWatchVideoForHints"});
+    auto& settings = ui.textButton("GameSettingsButton", t, "SETTINGS", {.at = {125, -160}, .size = {230, 76}, .fontSize = 26});
+    settings.getComponent<UiButton>()->onClick.addCall(*ui.controller, "ShowSettingsMenu", 1);
+    ui.calls(ui.roundButton("CloseButton", t, names::iconClose, {1, 1}, {-16, -16}, 56), {"ToggleGameOptionsPanel"});
+}
+
+void slidingPreview(UiKit& ui, Transform& hud, jigsaw::MainMenuControl& control, const SpriteAtlas& art) {
+    constexpr Vec2 buttonAt{cornerInset + buttonSize / 2, cornerInset + buttonSize / 2};
+    auto& toggle = ui.rect("PreviewButton", hud, {0, 0}, buttonAt, {buttonSize, buttonSize * 1.06f});
+    ui.image(toggle, names::roundButton);
+    ui.picture("Icon", toggle.transform(), {0.5f, 0.5f}, {0, 3}, {buttonSize * 0.6f, buttonSize * 0.6f}, art.get(own::iconPreview));
+    ui.pressable(toggle);
+    ui.calls(toggle, {"ToggleSlidingPreview"});
+
+    auto& panel = ui.rect("SlidingPreview", hud, {0, 0}, {jigsaw::preview_tuning::unsetPosition, jigsaw::preview_tuning::unsetPosition}, {240, 240});
+    auto& image = panel.addComponent<UiImage>();
+    image.preserveAspect = true;
+    auto& border = ui.rect("Border", panel.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    border.getComponent<UiRect>()->stretch(-6, -6, -6, -6);
+    ui.sliced(ui.image(border, names::chip), main_scene_art::chipBorder);
+    border.getComponent<UiImage>()->raycastTarget = false;
+    border.transform().setAsFirstSibling();
+    auto& slider = jigsawSlider(ui, panel.transform(), "PreviewSizeSlider", {0, 0}, {200, 30});
+    auto* sliderRect = slider.getComponent<UiRect>();
+    sliderRect->setAnchors({0.5f, 0}, {0.5f, 0});
+    sliderRect->anchoredPosition = {0, -26};
+    slider.setRange(0.5f, 1.6f);
+    slider.setValueWithoutNotify(1);
+    slider.gameObject().addComponent<jigsaw::SliderDragScript>().mySlider = &slider;
+
+    auto& preview = panel.addComponent<jigsaw::SlidingPreviewControl>();
+    preview.defaultPreviewSize = 240;
+    preview.previewSlider = &slider;
+    preview.previewRect = panel.getComponent<UiRect>();
+    preview.hidePosRectT = toggle.getComponent<UiRect>();
+    control.slidingPreview = &preview;
+}
+
 }  // namespace
 
 ObjectId buildJigsawHud(Scene& scene, jigsaw::MainMenuControl& control, GameObject& generator) {
@@ -135,19 +216,34 @@ ObjectId buildJigsawHud(Scene& scene, jigsaw::MainMenuControl& control, GameObje
     ui.label("HintsDisplay", badge.transform(), "", {0.5f, 0.5f}, {0, 1}, {30, 30}, 19);
 
     edgesButton(ui, art, hud.transform());
+    cornerButton(ui, hud.transform(), "OptionsButton", art.get(own::iconOptions), {1, 1},
+                 {-cornerInset - buttonSize / 2, -2 * cornerInset - buttonSize * 1.5f}, "ToggleGameOptionsPanel");
+    cornerButton(ui, hud.transform(), "SpreadButton", art.get(own::iconSpread), {1, 0},
+                 {-2 * cornerInset - buttonSize * 1.5f, cornerInset + buttonSize / 2}, "SpreadPieces");
+    auto& clock = ui.rect("TimerPlate", hud.transform(), {0.5f, 1}, {0, -cornerInset - 24}, {200, 48});
+    ui.sliced(ui.image(clock, names::panel, palette::ink.withAlpha(0.75f)), main_scene_art::panelBorder);
+    ui.label("timerGameDisplay", clock.transform(), "", {0.5f, 0.5f}, {0, 2}, {200, 48}, 30, palette::yellow);
+    slidingPreview(ui, hud.transform(), control, art);
 
     auto& panels = ui.canvas("PanelCanvas", panelOrder);
     doneEffect(ui, art, panels.transform());
     hintPanels(ui, panels.transform());
-    doneMenu(ui, panels.transform());
+    optionsPanel(ui, panels.transform(), art);
+    tutorial(ui, panels.transform(), art);
+    savePanel(ui, panels.transform());
 
     using C = jigsaw::MainMenuControl;
     kit::wire(scene, control,
               {{"HintsDisplay", &C::hintsDisplay}, {"UseEdgesButton", &C::useEdgesButton}, {"EdgesToggle", &C::edgesToggle},
-               {"PuzzleDoneEffect", &C::puzzleDoneEffect}, {"PuzzleDoneMenu", &C::puzzleDoneMenu},
-               {"PuzzleDoneImgPreview", &C::puzzleDoneImgPreview}, {"WatchVideoForHintsPanel", &C::watchVideoForHintsPanel},
+               {"PuzzleDoneEffect", &C::puzzleDoneEffect}, {"WatchVideoForHintsPanel", &C::watchVideoForHintsPanel},
+               {"timerGameDisplay", &C::timerGameDisplay}, {"SpreadButton", &C::spreadButton},
+               {"GameOptionsPanel", &C::gameOptionsPanel}, {"PreviewToggle", &C::previewToggle},
+               {"CurrentBgDisplay", &C::currentBgDisplay}, {"HintWatchVideoButton", &C::hintWatchVideoButton},
+               {"TutorialMenu", &C::tutorialMenu}, {"saveProgressPanel", &C::saveProgressPanel},
                {"VideoForHintsCompletedPanel", &C::videoForHintsCompletedPanel},
                {"VideoForHintsNotCompleted", &C::videoForHintsNotCompleted}});
+    control.gameCanvases = {frameCanvas.id(), hud.id(), panels.id()};
+    control.bgTextures = {art.get(own::table), art.get(own::tableBlue), art.get(own::tableWine)};
     return frame.id();
 }
 

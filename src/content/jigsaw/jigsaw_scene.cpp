@@ -10,6 +10,10 @@
 #include "content/jigsaw/jigsaw_sounds.h"
 #include "content/jigsaw/picture_cache.h"
 #include "content/jigsaw/puzzle_quick_start.h"
+#include "content/jigsaw/jigsaw_menu.h"
+#include "content/jigsaw/jigsaw_menu_art.h"
+#include "content/jigsaw/jigsaw_wheel.h"
+#include "jigsaw/board_view.h"
 #include "content/kit/world_kit.h"
 #include "host/receivers.h"
 #include "jigsaw/assets_holder.h"
@@ -54,7 +58,9 @@ PictureCache& pictures(App& app) {
     return *shelf.cache;
 }
 
-void services(Scene& scene) {
+constexpr float musicVolume = 0.3f;  // under the effects
+
+jigsaw::AssetsHolder& services(Scene& scene) {
     App& app = scene.app();
     // Opened without the loading scene before it (straight from the command line), the text
     // table is still empty.
@@ -63,13 +69,23 @@ void services(Scene& scene) {
     scene.createObject(std::string(host::receivers::adManager)).addComponent<ads::AdManager>();
 
     auto& audioObject = scene.createObject("AudioManager");
-    auto& source = audioObject.addComponent<AudioSource>();
+    auto& effects = audioObject.addComponent<AudioSource>();
+    effects.playOnAwake = false;
+    auto& music = scene.createObject("Music", &audioObject.transform()).addComponent<AudioSource>();
+    music.clip = app.assets().clip("jigsawLoop-v1", [] { return sounds::menuLoop(1); });
+    music.loop = true;
+    music.volume = musicVolume;
+    music.playOnAwake = false;
     auto& audio = audioObject.addComponent<jigsaw::AudioManager>();
-    audio.source = &source;
-    audio.puzzleSelected = jigsaw_sounds::pieceLift();
-    audio.puzzleInPlace = jigsaw_sounds::pieceSnap();
-    audio.puzzleDone = sounds::jingle(0);
-    audio.click = sounds::buttonTap(0);
+    audio.effectsAsrc = &effects;
+    audio.musicAsrc = &music;
+    audio.puzzleSelectedSound = jigsaw_sounds::pieceLift();
+    audio.puzzleInPlaceSound = jigsaw_sounds::pieceSnap();
+    audio.puzzleDoneSound = sounds::jingle(0);
+    audio.clickSound = sounds::buttonTap(0);
+    audio.wheelSnap = sounds::buttonTap(2);
+    audio.timerTick = sounds::click(1);
+    audio.puzzleDoneMenuOn = sounds::coin(0);
 
     auto& assets = scene.createObject("AssetsHolder").addComponent<jigsaw::AssetsHolder>();
     assets.importedSet.setID = 0;
@@ -77,6 +93,8 @@ void services(Scene& scene) {
     assets.setPictureCount(jigsaw_pictures::count);
     assets.pictureSource = [&app](int index) -> const Image& { return pictures(app).picture(index); };
     assets.iconSource = [&app](int index) -> const Image& { return pictures(app).icon(index); };
+    assets.splashSource = [] { return jigsaw_menu_art::splashPicture(512); };
+    return assets;
 }
 
 // The twelve side meshes: the top side's three outlines, turned for the other sides.
@@ -120,7 +138,7 @@ void pieceTemplates(App& app, const MaterialPtr& pieceMaterial, const MaterialPt
 
 void buildJigsaw(Scene& scene) {
     App& app = scene.app();
-    services(scene);
+    jigsaw::AssetsHolder& assets = services(scene);
 
     const SpriteAtlas& art = jigsaw_art::atlas(scene);
     auto& table = kit::sprite(scene, art, "TableBackground", jigsaw_art::names::table, {.at = {0, 0, tableDepth}, .order = -20});
@@ -140,19 +158,22 @@ void buildJigsaw(Scene& scene) {
     generator.piecePrefab = pieceTemplate;
     generator.splashPiecePrefab = splashPieceTemplate;
     sideMeshes(scene, generator);
-    auto& splash = scene.createObject("Splash");
-    generator.splashParent = splash.id();
+    cameraObject.addComponent<jigsaw::BoardView>();
 
-    auto& controlObject = scene.createObject("MainMenuControl");
-    auto& control = controlObject.addComponent<jigsaw::MainMenuControl>();
+    jigsaw::MainMenuControl& control = buildJigsawWheel(scene, generator, assets, splashMaterial);
     control.bgTextureRend = table.getComponent<SpriteRenderer>();
+    control.previewRend = &guideRenderer;
+    control.gameMenu = cameraObject.id();
+    control.galleryCopy = [](const Image& picture, int side) { return boxDownscale(picture, side); };
     generator.frame = buildJigsawHud(scene, control, cameraObject);
+    buildJigsawMenu(scene, control);
+    // The game view waits behind the menu until a puzzle starts.
+    cameraObject.setActive(false);
+    for (ObjectId canvas : control.gameCanvases)
+        if (GameObject* object = scene.resolve(canvas)) object->setActive(false);
 
-    auto& entry = controlObject.addComponent<PuzzleQuickStart>();
-    entry.generator = &generator;
-    entry.splashMaterial = splashMaterial;
-    entry.splashParent = splash.id();
-    control.startPuzzle = [&entry] { entry.Begin(); };
+    auto& entry = control.gameObject().addComponent<PuzzleQuickStart>();
+    entry.control = &control;
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ std::string numbered(const char* stem, int index) {
     return name;
 }
 
+}  // namespace
+
 // Each icon pixel is the plain mean of the block of picture pixels under it; the blocks tile the
 // picture exactly even when the sizes do not divide.
 rt::Image boxDownscale(const rt::Image& src, int side) {
@@ -56,8 +58,6 @@ rt::Image boxDownscale(const rt::Image& src, int side) {
     }
     return out;
 }
-
-}  // namespace
 
 PictureCache::PictureCache(std::string folder, int size)
     : size_(std::max(1, size)), iconSize_(std::max(minIconSize, size_ / 4)) {

@@ -24,6 +24,10 @@
 
 namespace content {
 
+// A side x side copy of `src`, each pixel the plain mean of the block of `src` under it (the blocks
+// tile the picture exactly even when the sizes do not divide). Empty for an empty `src`.
+rt::Image boxDownscale(const rt::Image& src, int side);
+
 class PictureCache {
 public:
     static constexpr int maxPictures = 4;  // full pictures kept in memory at once

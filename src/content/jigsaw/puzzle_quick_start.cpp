@@ -2,27 +2,18 @@
 
 #include <string>
 
-#include "jigsaw/assets_holder.h"
 #include "jigsaw/main_menu_control.h"
 #include "jigsaw/piece_generator.h"
 #include "jigsaw/saved_layout.h"
-#include "jigsaw/splash_piece_script.h"
+#include "jigsaw/slider_script1.h"
 #include "runtime/core/app.h"
 #include "runtime/core/log.h"
+#include "runtime/core/random.h"
 #include "runtime/core/scene.h"
 
 namespace content {
 
-using namespace quick_start_tuning;
-
 JigsawLaunch& jigsawLaunch(rt::App& app) { return app.shared().get<JigsawLaunch>(); }
-
-void PuzzleQuickStart::awake() { bind("StartSplashFlight", &PuzzleQuickStart::StartSplashFlight); }
-
-void PuzzleQuickStart::start() {
-    Begin();
-    showSplash();
-}
 
 bool PuzzleQuickStart::continues(const JigsawLaunch& launch) {
     rt::PrefsStore& prefs = app().prefs();
@@ -39,41 +30,31 @@ bool PuzzleQuickStart::continues(const JigsawLaunch& launch) {
     return false;
 }
 
+void PuzzleQuickStart::start() {
+    JigsawLaunch& launch = jigsawLaunch(app());
+    if (!control || !launch.given) return;
+    // Once: the way back from this puzzle is the wheel, and a later visit is a player's.
+    launch.given = false;
+    begin_ = launch;
+    // The menu's set-up behind the puzzle (the promotion slots' draw) leaves the game's random
+    // numbers as they were: a seeded run scatters this puzzle the same way every time.
+    const rt::Random before = app().random();
+    control->DoStart();
+    app().random() = before;
+    Begin();
+}
+
 void PuzzleQuickStart::Begin() {
-    if (!generator) return;
-    const JigsawLaunch& launch = jigsawLaunch(app());
-    auto& menu = jigsaw::MainMenuControl::statics(app());
-    menu.selectedImage = launch.picture;
-    jigsaw::AssetsHolder* assets = jigsaw::AssetsHolder::Instance();
-    rt::SpriteRef picture = assets ? assets->image(launch.picture) : nullptr;
-    rt::PrefsStore& prefs = app().prefs();
-    const std::string rotationKey = jigsaw::menu_keys::useRotation + std::to_string(launch.picture);
-    const bool saved = continues(launch);
-    if (saved) {
-        menu.useRot = prefs.getInt(rotationKey) == 0;
-    } else {
-        menu.useRot = launch.rotation;
-        prefs.setInt(rotationKey, launch.rotation ? 0 : 1);
+    if (!control) return;
+    jigsaw::MainMenuControl::statics(app()).selectedImage = begin_.picture;
+    // Also the size a saved board that does not read is replaced with.
+    jigsaw::SliderScript1::statics(app()).noOfPieces = begin_.size * begin_.size;
+    if (continues(begin_)) {
+        control->ContinuePuzzle();
+        return;
     }
-    generator->GeneratePuzzle(launch.size, std::move(picture), saved);
+    if (rt::GameObject* toggle = scene().resolve(control->useRotToggle)) toggle->setActive(begin_.rotation);
+    control->SelectPuzzle();
 }
-
-void PuzzleQuickStart::showSplash() {
-    rt::GameObject* parent = scene().resolve(splashParent);
-    if (!parent || !generator) return;
-    if (splashMaterial) splashMaterial->mainTexture = generator->sourceMat ? generator->sourceMat->mainTexture : rt::TextureId::None;
-    // Cut at the splash's own size, then shrunk as a whole to cover the board exactly.
-    const float board = static_cast<float>(generator->cols);
-    parent->transform().setPosition({0, 0, 0});
-    parent->transform().setLocalScale({1, 1, 1});
-    generator->GenerateSplash();
-    const float scale = board / static_cast<float>(jigsaw::generator_tuning::splashSize);
-    parent->transform().setLocalScale({scale, scale, scale});
-    parent->transform().setPosition({0, 0, splashDepth});
-    invoke("StartSplashFlight", splashHold);
-    scene().destroy(*parent, splashLife);
-}
-
-void PuzzleQuickStart::StartSplashFlight() { jigsaw::SplashPieceScript::StartAnim(); }
 
 }  // namespace content

@@ -1,17 +1,17 @@
 #pragma once
-// How the jigsaw scene begins: straight into a puzzle of the picture and size chosen on the
-// command line (JigsawLaunch), continuing the picture's saved board when it is of that size. The
-// first puzzle of a visit opens with the picture whole, which then bursts into flying pieces.
+// The command line's way into a puzzle (--jigsaw-picture, --jigsaw-size, --jigsaw-rotation): the
+// jigsaw scene then has no splash, skips its wheel and starts that puzzle, continuing the picture's
+// saved board when it is of that size. Without those options the scene opens on its splash and
+// wheel as for a player. The puzzle is played and left as any other: the save panel and the done
+// menu lead back to the wheel.
 #include "runtime/core/component.h"
-#include "runtime/render/material.h"
-#include "runtime/core/object_id.h"
 
 namespace rt {
 class App;
 }
 
 namespace jigsaw {
-class PieceGenerator;
+class MainMenuControl;
 }
 
 namespace content {
@@ -20,33 +20,22 @@ struct JigsawLaunch {
     int picture = 0;
     int size = 4;  // pieces along a side
     bool rotation = false;
+    bool given = false;  // the command line asked for this puzzle
 };
 JigsawLaunch& jigsawLaunch(rt::App& app);
 
-namespace quick_start_tuning {
-constexpr double splashHold = 0.9;   // seconds the whole picture shows before it bursts
-constexpr double splashLife = 3.0;   // seconds until the flown pieces are gone
-constexpr float splashDepth = -50;   // world z: in front of every piece
-}  // namespace quick_start_tuning
-
 class PuzzleQuickStart : public rt::Component {
 public:
-    jigsaw::PieceGenerator* generator = nullptr;
-    rt::MaterialPtr splashMaterial;
-    rt::ObjectId splashParent;
-
-    // A new puzzle of the chosen picture, or its saved board.
-    void Begin();
+    jigsaw::MainMenuControl* control = nullptr;
 
 protected:
-    void awake() override;
     void start() override;
 
 private:
+    void Begin();
+    JigsawLaunch begin_;
     // Whether the picture's saved board is the one to open: only one of the size asked for.
     bool continues(const JigsawLaunch& launch);
-    void showSplash();
-    void StartSplashFlight();
 };
 
 }  // namespace content

@@ -203,6 +203,7 @@ void SdlWindow::pollEvents(WindowEvents& events) {
             case SDL_MOUSEMOTION:
                 if (e.motion.which != SDL_TOUCH_MOUSEID) events.pointerMove(mouse, point(e.motion.x, e.motion.y));
                 break;
+            case SDL_MOUSEWHEEL: events.wheel(e.wheel.preciseY); break;
             case SDL_FINGERDOWN: events.pointerDown(finger(e.tfinger), fingerPoint(e.tfinger)); break;
             case SDL_FINGERMOTION: events.pointerMove(finger(e.tfinger), fingerPoint(e.tfinger)); break;
             case SDL_FINGERUP: events.pointerUp(finger(e.tfinger), fingerPoint(e.tfinger)); break;

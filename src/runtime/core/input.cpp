@@ -50,6 +50,8 @@ void Input::beginFrame() {
     pressBegan_ = pressEnded_ = false;
     backPressed_ = backQueued_;
     backQueued_ = false;
+    wheelDelta_ = wheelQueued_;
+    wheelQueued_ = 0;
     applyKeys();
 
     for (const Event& e : queue_) {

@@ -27,6 +27,8 @@ public:
     void pointerMove(int id, Vec2 position);
     void pointerUp(int id, Vec2 position);
     void backKey() { backQueued_ = true; }
+    // The mouse wheel turned (notches, up positive); summed until the next frame.
+    void wheel(float steps) { wheelQueued_ += steps; }
     // A key went down or up (repeats are not fed). A back key going down also presses back.
     void keyDown(Key key);
     void keyUp(Key key);
@@ -40,6 +42,8 @@ public:
     bool pressEnded() const { return pressEnded_; }
     Vec2 pointerPosition() const { return pointer_; }
     bool backPressed() const { return backPressed_; }
+    // Notches the mouse wheel turned since the last frame (up positive).
+    float wheelDelta() const { return wheelDelta_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& touch(int index) const { return touches_[index]; }
     // Went down this frame (also when it went up again before the frame began: a quick tap).
@@ -68,6 +72,8 @@ private:
     bool pressEnded_ = false;
     bool backQueued_ = false;
     bool backPressed_ = false;
+    float wheelQueued_ = 0;
+    float wheelDelta_ = 0;
     struct KeyEvent {
         Key key;
         bool down;

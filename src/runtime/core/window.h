@@ -50,6 +50,8 @@ public:
     virtual void pointerUp(int id, Vec2 point) = 0;
     virtual void keyDown(Key key) = 0;
     virtual void keyUp(Key key) = 0;
+    // The mouse wheel turned by `steps` notches (up positive); many windows have none.
+    virtual void wheel(float steps) { (void)steps; }
     virtual void quitRequested() = 0;
 };
 

@@ -54,7 +54,7 @@ TEST(PuzzleQuickStart, LeavingANewBoardOfAnotherSizeSavesItInsteadOfTheOld) {
     o.stored = [](rt::PrefsStore& prefs) { prefs.setString("lastDificult0", savedThreeByThree()); };
     JigsawFixture f(o);
     ASSERT_EQ(f.pieces().size(), 16u);
-    f.harness.back();
+    f.saveAndLeave();
     f.harness.frames(1);
     EXPECT_EQ(f.app.prefs().getString("savedData0"), "0/16");
     std::string why;
