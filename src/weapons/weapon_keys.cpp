@@ -41,6 +41,8 @@ void WeaponKeys::update() {
     if (input.keyPressed(Key::R)) send(names::magazine);
     if (input.keyPressed(Key::E)) send(names::rack);
     if (input.keyPressed(Key::Q)) send(names::safety);
+    if (input.keyPressed(Key::G)) send(names::grenade);
+    if (input.keyPressed(Key::T)) send(names::grenadeReload);
     if (input.keyPressed(Key::H)) toggleHelp();
 }
 

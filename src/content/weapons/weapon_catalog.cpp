@@ -18,6 +18,9 @@ std::span<const WeaponDef> weaponDefs() {
                                      tacticalPistolDef, clearPistolDef, sniperRifleDef, machinePistolDef,
                                      goldenRevolverDef})
             defs.push_back(make());
+        for (WeaponDef (*make)() : {assaultRifleDef, compactGunDef, heavyRifleDef, energyBlasterDef, plasmaCannonDef,
+                                     quickLoaderGunDef, singleShotDef, doubleBarrelDef, drumRifleDef, drumShotgunDef})
+            defs.push_back(make());
         return defs;
     }();
     return all;

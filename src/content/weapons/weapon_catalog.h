@@ -22,5 +22,15 @@ WeaponDef tacticalPistolDef();
 WeaponDef clearPistolDef();
 WeaponDef sniperRifleDef();
 WeaponDef machinePistolDef();
+WeaponDef assaultRifleDef();
+WeaponDef compactGunDef();
+WeaponDef heavyRifleDef();
+WeaponDef energyBlasterDef();
+WeaponDef plasmaCannonDef();
+WeaponDef quickLoaderGunDef();
+WeaponDef singleShotDef();
+WeaponDef doubleBarrelDef();
+WeaponDef drumRifleDef();
+WeaponDef drumShotgunDef();
 
 }  // namespace content

@@ -16,12 +16,15 @@
 #include "runtime/physics/physics3d.h"
 #include "runtime/render/sprite_atlas.h"
 #include "runtime/render/sprite_renderer.h"
+#include "runtime/anim/legacy_animation.h"
 #include "weapons/chamber_control.h"
+#include "weapons/firearm_control.h"
 #include "weapons/drag_obj.h"
 #include "weapons/kocnica.h"
 #include "weapons/locklerp.h"
 #include "weapons/sarzer.h"
 #include "weapons/shake.h"
+#include "weapons/spusti_cyl.h"
 
 namespace content {
 namespace {
@@ -133,6 +136,7 @@ void addMechanism(GameObject& object, const PartDef& part, const Vec3& rest, App
                 logWarning("weapon part '", part.name, "': a dragged slide must sit at its parent's origin");
         }
         void operator()(const Cylinder&) const { object.addComponent<weapons::ChamberControl>(); }
+        void operator()(const Drum&) const { object.addComponent<weapons::spustiCyl>(); }
         void operator()(const LerpTurn& turn) const {
             auto& lerp = object.addComponent<weapons::locklerp>();
             lerp.rotateBure = turn.angle;
@@ -227,55 +231,110 @@ ParticleSystem* shellEjection(Scene& scene, Transform& body, const WeaponEffects
     return &p;
 }
 
-}  // namespace
+void magazineClips(weapons::MagazineFirearm& gun, App& app, const WeaponDef& def) {
+    gun.clipDown = clipOf(app, def.magazineOut);
+    gun.clipUp = clipOf(app, def.magazineIn);
+    if (!def.shots.empty()) gun.metakSndShoot = clipOf(app, def.shots.front());
+}
 
-Vec3 frameToLocal(Vec2 framePixels) { return offsetToLocal(framePixels - frameCentre); }
-
-GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef& def, std::string rootName) {
-    App& app = scene.app();
-    auto& root = scene.createObject(std::move(rootName), parent);
-    // Placed and sized to fill the stage; the parts keep the picture's proportions within.
-    root.transform().setLocalPosition(Vec3(stageCentre, 0) - frameToLocal(def.stage.centre) * def.stage.zoom);
-    root.transform().setLocalScale({def.stage.zoom, def.stage.zoom, 1});
-    auto& holder = root.addComponent<AtlasHolder>();
-    const Atlas packed = app.assets().atlas(weaponAtlasKey(def), [&def] { return packWeaponParts(def); });
-    holder.atlas = std::make_unique<SpriteAtlas>(app.graphics(), packed, stageDrawScale / unitsPerPixel);
-    for (const PartDef& part : def.parts)
-        if (part.draw) holder.atlas->setPivot(part.name, spritePivot(part));
-    const SpriteAtlas& sprites = *holder.atlas;
-    const SpriteAtlas& stageArt = stage_art::weaponStageAtlas(scene);
-
-    auto& body = root.addComponent<weapons::BodyControl>();
-    static_cast<weapons::BodyControlFields&>(body) = def.body;
-    quietSource(root);
-    for (const SoundRef& shot : def.shots) body.audioShoot.push_back(clipOf(app, shot));
-    body.audioTrigger = clipOf(app, def.trigger);
-    body.audioMagazine = clipOf(app, def.magazineOut);
-    body.audioMagazineClose = clipOf(app, def.magazineIn);
-    body.audioRecoil = clipOf(app, def.recoil);
-    body.audioLock = clipOf(app, def.lock);
-    body.audioStock = clipOf(app, def.stock);
-
-    auto& bodyObject = scene.createObject("body", &root.transform());
-    auto& shaker = bodyObject.addComponent<weapons::shake>();
-    shaker.RotateInt = def.shake.roll;
-    shaker.shakingFloat = def.shake.magazineRoll;
-    auto target = [&](const char* name, Vec2 offset) {
-        auto& t = scene.createObject(name, &root.transform());
-        t.transform().setLocalPosition(offsetToLocal(offset));
-        return t.id();
+// The firearm controller of the definition on the root, with the fields its template sets.
+weapons::FirearmControl* addController(GameObject& root, const WeaponDef& def) {
+    struct Visit {
+        GameObject& root;
+        const WeaponDef& def;
+        App& app;
+        weapons::FirearmControl* operator()(const std::monostate&) const { return nullptr; }
+        weapons::FirearmControl* operator()(const weapons::control4Fields& fields) const {
+            auto& gun = root.addComponent<weapons::control4>();
+            static_cast<weapons::control4Fields&>(gun) = fields;
+            magazineClips(gun, app, def);
+            gun.grenadeSndShoot = clipOf(app, def.grenadeShot);
+            return &gun;
+        }
+        weapons::FirearmControl* operator()(const weapons::control3Fields& fields) const {
+            auto& gun = root.addComponent<weapons::control3>();
+            static_cast<weapons::control3Fields&>(gun) = fields;
+            magazineClips(gun, app, def);
+            return &gun;
+        }
+        weapons::FirearmControl* operator()(const weapons::controlFields& fields) const {
+            auto& gun = root.addComponent<weapons::control>();
+            static_cast<weapons::controlFields&>(gun) = fields;
+            return &gun;
+        }
+        weapons::FirearmControl* operator()(const weapons::control2Fields&) const {
+            return &root.addComponent<weapons::control2>();
+        }
+        weapons::FirearmControl* operator()(const weapons::control6Fields& fields) const {
+            auto& gun = root.addComponent<weapons::control6>();
+            static_cast<weapons::control6Fields&>(gun) = fields;
+            return &gun;
+        }
     };
-    shaker.target1 = target("target1", {0, 0});
-    shaker.target2 = target("target2", def.shake.recoil);
-    shaker.targetdry = target("targetdry", def.shake.dry);
-    shaker.targetMagOff = target("targetMagOff", def.shake.magazineOut);
-    for (auto [name, sound] : {std::pair{"aud1", &def.openingBack}, std::pair{"aud2", &def.openingForward}}) {
-        if (!*sound) continue;
-        auto& object = scene.createObject(name, &root.transform());
-        quietSource(object).clip = clipOf(app, *sound);
-    }
+    return std::visit(Visit{root, def, root.scene().app()}, def.controller);
+}
 
-    std::map<std::string, Built, std::less<>> built;
+// The energy weapons' sparks: "Lightning" at the muzzle with each shot, "Lightning2" along the
+// barrel while a magazine is in.
+void lightning(Scene& scene, Transform& gun, const WeaponEffects& fx, const SpriteAtlas& art) {
+    auto spark = [&](const char* name, Vec2 at, Vec2 spread, float rate) -> ParticleSystem& {
+        auto& p = particles(scene, gun, name, at);
+        p.sprite = art.get(stage_art::names::magicFlash);
+        p.blend = BlendMode::Additive;
+        p.startColor = Color::hex(0x8ff3ff);
+        p.startSize = {0.35f, 0.8f};
+        p.startLifetime = {0.08f, 0.16f};
+        p.startRotation = {0, 360};
+        p.startSpeed = {0.5f, 2.5f};
+        p.shape = {.type = ParticleShapeType::Circle, .radius = std::max(spread.x, spread.y) * unitsPerPixel};
+        p.colorOverLifetime.keys = {{0, Color::white()}, {1, Color::white().withAlpha(0)}};
+        p.emissionEnabled = true;
+        p.rateOverTime = rate;
+        p.looping = true;
+        p.duration = 0.3f;
+        return p;
+    };
+    auto& muzzle = spark("Lightning", fx.muzzle, {6, 6}, 60);
+    muzzle.looping = false;
+    const Vec2 mid = (fx.barrelFrom + fx.muzzle) * 0.5f;
+    spark("Lightning2", mid, (fx.muzzle - fx.barrelFrom) * 0.5f, 30);
+}
+
+// The extra effects, replayed by switching their objects off and on: "particleEff" at the
+// muzzle, "particleEff2" at the launcher's.
+void bursts(Scene& scene, Transform& gun, const WeaponEffects& fx, const SpriteAtlas& art) {
+    auto burst = [&](const char* name, Vec2 at, float size, int count) {
+        auto& p = particles(scene, gun, name, at);
+        p.playOnAwake = true;
+        p.emissionEnabled = true;
+        p.rateOverTime = 0;
+        p.duration = 0.6f;
+        p.bursts = {{0, count}};
+        p.sprite = art.get(stage_art::names::fireFlash);
+        p.startSize = {size * 0.5f, size};
+        p.startLifetime = {0.25f, 0.5f};
+        p.startRotation = {0, 360};
+        p.startSpeed = {1.5f, 4.0f};
+        p.startColor = Color::hex(0xffd27a);
+        p.simulationSpace = ParticleSimulationSpace::World;
+        p.shape = {.type = ParticleShapeType::Cone, .radius = 0.1f, .angle = 30};
+        p.gameObject().transform().setLocalEulerAngles({0, 0, -90});  // the cone's +y out of the muzzle
+        p.sizeOverLifetime.keys = {{0, 0.5f}, {0.3f, 1.2f}, {1, 1.6f}};
+        p.colorOverLifetime.keys = {{0, Color::white()}, {0.5f, Color::hex(0x9a9a9a).withAlpha(0.7f)},
+                                    {1, Color::hex(0x606060).withAlpha(0)}};
+    };
+    burst("particleEff", fx.muzzle, 1.2f, 8);
+    burst("particleEff2", fx.grenadeMuzzle, 2.0f, 14);
+}
+
+// The parts under the body (or the gun), each under its parent part, then their states once
+// every part they may move is there. Body-driven parts get a source when BodyControl gives them
+// a clip; a firearm controller's every touched or animated part has one for its sounds.
+using BuiltParts = std::map<std::string, Built, std::less<>>;
+BuiltParts buildParts(Scene& scene, GameObject& root, GameObject& bodyObject, const WeaponDef& def,
+                      const SpriteAtlas& sprites, bool bodyDriven) {
+    App& app = scene.app();
+    BuiltParts built;
     for (const PartDef& part : def.parts) {
         Transform* mount = &bodyObject.transform();
         Vec2 mountPivot = frameCentre;
@@ -306,21 +365,106 @@ GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef
             box.center = offsetToLocal(t.center() - part.pivot) + Vec3(0, 0, -orderDepth * part.order);
             box.size = {t.width * unitsPerPixel, t.height * unitsPerPixel, colliderDepth};
         }
-        const bool sounds = isBodyRole(part.name) || part.sound || !std::holds_alternative<NoMechanism>(part.mechanism);
+        const bool mechanism = !std::holds_alternative<NoMechanism>(part.mechanism);
+        const bool sounds = bodyDriven ? isBodyRole(part.name) || part.sound || mechanism
+                                       : part.sound || mechanism || part.touch || !part.states.empty();
         if (sounds) quietSource(object).clip = clipOf(app, part.sound);
         addMechanism(object, part, b.rest, app);
         built.emplace(part.name, b);
     }
-    // The states, once every part they may move is there.
     for (const PartDef& part : def.parts) {
         if (part.states.empty()) continue;
         const Built& self = built.at(part.name);
+        if (std::holds_alternative<Drum>(part.mechanism)) {
+            // The drum's raise and lower are its own animation's clips, played by spustiCyl.
+            auto& animation = self.object->addComponent<LegacyAnimation>();
+            animation.wrapMode = WrapMode::Once;
+            for (const PartState& state : part.states) animation.addClip(stateClip(state, built, self));
+            animation.defaultClip = std::get<Drum>(part.mechanism).startState;
+            continue;
+        }
         auto controller = std::make_shared<AnimatorController>();
         for (const PartState& state : part.states)
             controller->addState({.name = state.name, .clip = stateClip(state, built, self), .next = state.next});
         controller->defaultState = part.defaultState;
         self.object->addComponent<Animator>().setController(controller);
     }
+    return built;
+}
+
+}  // namespace
+
+Vec3 frameToLocal(Vec2 framePixels) { return offsetToLocal(framePixels - frameCentre); }
+
+GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef& def, std::string rootName) {
+    App& app = scene.app();
+    auto& root = scene.createObject(std::move(rootName), parent);
+    // Placed and sized to fill the stage; the parts keep the picture's proportions within.
+    root.transform().setLocalPosition(Vec3(stageCentre, 0) - frameToLocal(def.stage.centre) * def.stage.zoom);
+    root.transform().setLocalScale({def.stage.zoom, def.stage.zoom, 1});
+    auto& holder = root.addComponent<AtlasHolder>();
+    const Atlas packed = app.assets().atlas(weaponAtlasKey(def), [&def] { return packWeaponParts(def); });
+    holder.atlas = std::make_unique<SpriteAtlas>(app.graphics(), packed, stageDrawScale / unitsPerPixel);
+    for (const PartDef& part : def.parts)
+        if (part.draw) holder.atlas->setPivot(part.name, spritePivot(part));
+    const SpriteAtlas& sprites = *holder.atlas;
+    const SpriteAtlas& stageArt = stage_art::weaponStageAtlas(scene);
+
+    if (weapons::FirearmControl* firearm = addController(root, def)) {
+        // The whole gun jolts by its own states; the parts ride on it.
+        auto& gun = scene.createObject("gun", &root.transform());
+        BuiltParts built = buildParts(scene, root, gun, def, sprites, false);
+        if (!def.gunStates.empty()) {
+            const PartDef gunPart{.name = "gun", .states = def.gunStates};
+            const Built self{&gun, &gunPart, {0, 0, 0}, {0, 0, 0}};
+            auto controller = std::make_shared<AnimatorController>();
+            for (const PartState& state : def.gunStates)
+                controller->addState({.name = state.name, .clip = stateClip(state, built, self), .next = state.next});
+            gun.addComponent<Animator>().setController(controller);
+        }
+        auto& flash = muzzleFlash(scene, gun.transform(), def.effects, stageArt);
+        flash.gameObject().setName("blowPart");
+        shellEjection(scene, gun.transform(), def.effects, stageArt);
+        if (def.effects.lightning) lightning(scene, gun.transform(), def.effects, stageArt);
+        if (def.effects.bursts) bursts(scene, gun.transform(), def.effects, stageArt);
+        firearm->forEachPart([&](std::string_view name, ObjectId& slot) {
+            if (name == "gun") slot = gun.id();
+            else if (name == "blowPart") slot = flash.gameObject().id();
+            else if (auto found = built.find(name); found != built.end()) slot = found->second.object->id();
+        });
+        return root;
+    }
+
+    auto& body = root.addComponent<weapons::BodyControl>();
+    static_cast<weapons::BodyControlFields&>(body) = def.body;
+    quietSource(root);
+    for (const SoundRef& shot : def.shots) body.audioShoot.push_back(clipOf(app, shot));
+    body.audioTrigger = clipOf(app, def.trigger);
+    body.audioMagazine = clipOf(app, def.magazineOut);
+    body.audioMagazineClose = clipOf(app, def.magazineIn);
+    body.audioRecoil = clipOf(app, def.recoil);
+    body.audioLock = clipOf(app, def.lock);
+    body.audioStock = clipOf(app, def.stock);
+
+    auto& bodyObject = scene.createObject("body", &root.transform());
+    auto& shaker = bodyObject.addComponent<weapons::shake>();
+    shaker.RotateInt = def.shake.roll;
+    shaker.shakingFloat = def.shake.magazineRoll;
+    auto target = [&](const char* name, Vec2 offset) {
+        auto& t = scene.createObject(name, &root.transform());
+        t.transform().setLocalPosition(offsetToLocal(offset));
+        return t.id();
+    };
+    shaker.target1 = target("target1", {0, 0});
+    shaker.target2 = target("target2", def.shake.recoil);
+    shaker.targetdry = target("targetdry", def.shake.dry);
+    shaker.targetMagOff = target("targetMagOff", def.shake.magazineOut);
+    for (auto [name, sound] : {std::pair{"aud1", &def.openingBack}, std::pair{"aud2", &def.openingForward}}) {
+        if (!*sound) continue;
+        auto& object = scene.createObject(name, &root.transform());
+        quietSource(object).clip = clipOf(app, *sound);
+    }
+    const BuiltParts built = buildParts(scene, root, bodyObject, def, sprites, true);
 
     auto id = [&](const char* name) {
         auto found = built.find(name);
