@@ -259,7 +259,7 @@ rt::Sequence MagazineFirearm::shootwait() {
     co_await rt::seconds(shotFlash);
     play(shoot, "shootiddle");
     play(gun, "shakeiddle");
-    if (count == 0) onLastShotDone();
+    if (brojMetaka <= 0) onLastShotDone();
 }
 
 }  // namespace weapons

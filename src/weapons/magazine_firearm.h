@@ -75,7 +75,9 @@ public:
     void keyTrigger() override { touchTrigger(); }
     void keyMagazine() override { touchMagazine(); }
     void keyRack() override { touchSlide(); }
-    void keySafety() override { touchSafety(); }
+    void keySafety() override {
+        if (part(kocnica)) touchSafety();
+    }
 
 protected:
     void awake() override;
@@ -97,7 +99,7 @@ protected:
     virtual void onShotTaken(int before) { (void)before; }
     virtual void onMagazineIn() {}
     virtual void onMagazineOut() {}
-    virtual void onLastShotDone() {}
+    virtual void onLastShotDone() {}  // after the flash of a shot that left the magazine empty
     virtual void emptyPullShake() { play(gun, "shakeEmpty"); }
     virtual void shotSound() { playOneShot(shoot, metakSndShoot); }
     virtual void freshMagazineSound() { playSound(magacin); }

@@ -11,8 +11,9 @@ std::vector<PartState> gunStates(const GunJolts& j) {
     auto jolt = [](std::string name, PartPose to, float out, float back) {
         return PartState{std::move(name), out + back, {{"", {{0, {}}, {out, to}, {out + back, {}}}}}, {}, {}};
     };
-    return {jolt("shake", {j.kick, j.roll}, 0.04f, 0.14f),
-            hold("shakeiddle", rest),
+    // At rest first: the gun's animator starts in its first state.
+    return {hold("shakeiddle", rest),
+            jolt("shake", {j.kick, j.roll}, 0.04f, 0.14f),
             jolt("shakeEmpty", {j.dry, 1}, 0.04f, 0.08f),
             jolt("shakeClipDown", {j.clip, -2}, 0.05f, 0.12f),
             jolt("shakeClipUp", {-j.clip * 0.5f, 2}, 0.05f, 0.12f),

@@ -21,7 +21,7 @@ namespace {
 constexpr Vec2 magazineTop{350, 152};
 constexpr float magazineWidth = 48;
 constexpr float magazineHeight = 108;
-constexpr Vec2 magazineDrop{0, 96};          // frame pixels the dropped magazine hangs below
+constexpr Vec2 magazineDrop{0, 72};          // frame pixels the dropped magazine hangs below
 constexpr Vec2 loosePlace{482, 270};         // the loose round on the bench
 constexpr Vec2 handlePivot{166, 100};
 constexpr Vec2 selectorPivot{228, 142};
@@ -143,7 +143,7 @@ WeaponDef magazineGun(const MagazineGunLook& look) {
                            b.block(176, 80, 150, 14, 4, l.metal);
                            b.slots(184, 83, 8, 18, 9, 8, l.metal);
                            socket(b, 326, 150, 48, 10);
-                           fireDot(b, selectorPivot + Vec2(-2, -18), 5);
+                           if (l.safety) fireDot(b, selectorPivot + Vec2(-2, -18), 5);
                            b.screw({200, 140});
                            if (l.launcher) {
                                b.block(384, 152, 124, 26, CornerRadii(6, 10, 10, 6), greyDark);
@@ -191,7 +191,8 @@ WeaponDef magazineGun(const MagazineGunLook& look) {
                                                     .touch = {triggerPivot.x - 22, triggerPivot.y - 8, 50, 56}, .travel = 16,
                                                     .name = "okidac", .pull = "trigStart", .release = "trigStopanim"}));
     d.parts.back().sound = {snd::triggerPull, 5};
-    d.parts.push_back({.name = "kocnica",
+    if (look.safety)
+        d.parts.push_back({.name = "kocnica",
                        .draw = [l](ToyBrush& b) { lever(b, selectorPivot, 28, 11, yellow); },
                        .area = {selectorPivot.x - 8, selectorPivot.y - 8, 40, 16},
                        .pivot = selectorPivot,

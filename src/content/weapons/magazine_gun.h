@@ -24,6 +24,7 @@ struct MagazineGunLook {
     bool stock = true;
     bool slide = true;                 // a charging handle (nemaRepetir weapons have none)
     bool foregrip = true;              // the swinging handle under the handguard
+    bool safety = true;                // a selector (NoLock weapons have none)
     bool launcher = false;
     bool energy = false;               // the energy display and a coil barrel
     float barrelEnd = 540;             // frame pixels: the muzzle's x

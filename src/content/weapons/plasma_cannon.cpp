@@ -10,7 +10,8 @@ namespace content {
 WeaponDef plasmaCannonDef() {
     using namespace palette;
     WeaponDef d = magazineGun({.key = "plasmaCannon", .position = 16, .rounds = 14, .body = pink, .accent = pinkDark,
-                               .metal = greyDark, .magazine = night, .grip = night, .slide = false, .energy = true,
+                               .metal = greyDark, .magazine = night, .grip = night, .slide = false, .safety = false,
+                               .energy = true,
                                .shot = sounds::plasticShot, .shotTake = 4, .flash = FlashLook::Magic,
                                .flashColor = rt::Color::hex(0xff9ad0)});
     d.controller = weapons::control3Fields{.NoLock = true, .nemaRepetir = true};

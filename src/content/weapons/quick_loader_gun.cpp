@@ -73,7 +73,7 @@ WeaponDef quickLoaderGunDef() {
                            c.fillRoundedRect(magazineTop.x - 16, magazineTop.y + 8, 32, 64, 6, ink.withAlpha(0.85f));
                            c.restore();
                        },
-                       .area = {magazineTop.x - 30, magazineTop.y - 4, 80, 108},
+                       .area = {magazineTop.x - 56, magazineTop.y - 4, 106, 110},
                        .pivot = magazineTop,
                        .order = 4,
                        .touch = Rect{magazineTop.x - 26, magazineTop.y + 10, 70, 90},

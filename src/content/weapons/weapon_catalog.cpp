@@ -26,6 +26,19 @@ std::span<const WeaponDef> weaponDefs() {
     return all;
 }
 
+namespace {
+std::vector<int> weaponsWhere(bool bodyDriven) {
+    std::vector<int> found;
+    const auto all = weaponDefs();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (std::holds_alternative<std::monostate>(all[i].controller) == bodyDriven) found.push_back(static_cast<int>(i));
+    return found;
+}
+}  // namespace
+
+std::vector<int> bodyDrivenWeapons() { return weaponsWhere(true); }
+std::vector<int> controllerWeapons() { return weaponsWhere(false); }
+
 const WeaponDef* weaponDefAt(int position) {
     for (const WeaponDef& def : weaponDefs())
         if (def.position == position) return &def;

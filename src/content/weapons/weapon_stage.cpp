@@ -168,7 +168,7 @@ void buildWeaponHud(Scene& scene, ObjectId inGameCanvas) {
 
     ui.label("KeysHint", c, "H: keyboard controls", {0.5f, 0}, {0, 20}, {420, 30}, 20, Color::white().withAlpha(0.7f),
              false);
-    auto& help = ui.rect("KeysHelp", c, {0.5f, 0.5f}, {0, 10}, {620, 380});
+    auto& help = ui.rect("KeysHelp", c, {0.5f, 0.5f}, {0, 10}, {620, 480});
     auto& helpFace = ui.image(help, main_scene_art::names::panel, palette::ink.withAlpha(0.88f));
     ui.sliced(helpFace, main_scene_art::panelBorder);
     helpFace.raycastTarget = false;
@@ -177,8 +177,10 @@ void buildWeaponHud(Scene& scene, ObjectId inGameCanvas) {
                               {"R", "magazine out or in / cylinder / refill"},
                               {"E", "rack the slide"},
                               {"Q", "safety on or off"},
+                              {"G", "fire a grenade"},
+                              {"T", "reload the grenade launcher"},
                               {"H", "show or hide this list"}};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const float y = -96.0f - 50.0f * i;
         ui.label("Key" + std::to_string(i), help.transform(), lines[i][0], {0, 1}, {110, y}, {160, 44}, 28,
                  palette::teal);

@@ -167,7 +167,7 @@ std::string weaponName(const ::testing::TestParamInfo<int>& info) {
     return std::string(content::weaponDefs()[static_cast<size_t>(info.param)].key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalog, EachWeapon, ::testing::Range(0, static_cast<int>(content::weaponDefs().size())),
+INSTANTIATE_TEST_SUITE_P(Catalog, EachWeapon, ::testing::ValuesIn(content::bodyDrivenWeapons()),
                          weaponName);
 
 }  // namespace

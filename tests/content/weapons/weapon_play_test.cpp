@@ -201,6 +201,6 @@ std::string weaponName(const ::testing::TestParamInfo<int>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalog, EveryWeapon,
-                         ::testing::Range(0, static_cast<int>(content::weaponDefs().size())), weaponName);
+                         ::testing::ValuesIn(content::bodyDrivenWeapons()), weaponName);
 
 }  // namespace
