@@ -11,7 +11,8 @@ namespace content {
 WeaponDef energyBlasterDef() {
     using namespace palette;
     WeaponDef d = magazineGun({.key = "energyBlaster", .position = 5, .rounds = 14, .body = blue, .accent = teal,
-                               .metal = tealDark, .magazine = blueDark, .grip = night, .foregrip = false, .energy = true,
+                               .metal = tealDark, .magazine = blueDark, .grip = night, .foregrip = false,
+                               .energy = true, .display = true,
                                .shot = sounds::wandShot, .shotTake = 4, .flash = FlashLook::Magic,
                                .flashColor = rt::Color::hex(0x8ff3ff)});
     d.controller = weapons::control3Fields{.energyDisplay = true};

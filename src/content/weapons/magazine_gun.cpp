@@ -153,7 +153,7 @@ WeaponDef magazineGun(const MagazineGunLook& look) {
                        .area = {16, 76, muzzleX - 10, 170},
                        .pivot = {280, 160},
                        .order = 4});
-    if (look.energy) {
+    if (look.display) {
         for (int i = 0; i < 3; ++i) {
             const Vec2 at{184.0f + 26.0f * i, 108};
             d.parts.push_back({.name = "Energija" + std::to_string(i + 1),

@@ -5,7 +5,7 @@
 // trigger ("okidac"), a swinging foregrip ("rucka"), the muzzle's flash ("shoot") and a loose
 // round on the bench ("metak"). Extras by the look: the grenade launcher under the barrel with
 // its pump ("RepetirGrenade"), trigger ("grenadeTrigger"), muzzle ("grenadeShoot") and box of
-// three ("grenadeobj", "granata1".."granata3"); the energy display ("Energija1".."Energija3",
+// three ("grenadeobj", "granata1".."granata3"); the coil barrel; the energy display ("Energija1".."Energija3",
 // "EnergijaRed"). Each weapon's own file says which look and controller it is.
 #include <cstdint>
 #include <string_view>
@@ -26,7 +26,8 @@ struct MagazineGunLook {
     bool foregrip = true;              // the swinging handle under the handguard
     bool safety = true;                // a selector (NoLock weapons have none)
     bool launcher = false;
-    bool energy = false;               // the energy display and a coil barrel
+    bool energy = false;               // a coil barrel that crackles and sparks
+    bool display = false;              // the energy display
     float barrelEnd = 540;             // frame pixels: the muzzle's x
     rt::AudioClipPtr (*shot)(uint32_t) = nullptr;
     uint32_t shotTake = 0;
