@@ -19,7 +19,7 @@ void control6::forEachPart(const PartVisitor& visit) {
     visit("gun", gun);
     visit("repetir", repetir);
     visit("kocnica", kocnica);
-    visit("blowPart", blow);
+    visit("blow", blow);
     visit("shootSprite", shootSprite);
     visitNumbered(visit, "metak", metakSprites);
 }

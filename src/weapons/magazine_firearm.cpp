@@ -26,7 +26,7 @@ void MagazineFirearm::forEachPart(const PartVisitor& visit) {
     visit("gun", gun);
     visit("repetir", repetir);
     visit("rucka", rucka);
-    visit("blowPart", blow);
+    visit("blow", blow);
     visitNumbered(visit, "metak", metakSprites);
 }
 

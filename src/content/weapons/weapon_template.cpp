@@ -422,6 +422,8 @@ GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef
                 controller->addState({.name = state.name, .clip = stateClip(state, built, self), .next = state.next});
             gun.addComponent<Animator>().setController(controller);
         }
+        // The muzzle's particles: the field `blow` of the controllers that have one, else the
+        // object "blowPart" that the others look up by name.
         auto& flash = muzzleFlash(scene, gun.transform(), def.effects, stageArt);
         flash.gameObject().setName("blowPart");
         shellEjection(scene, gun.transform(), def.effects, stageArt);
@@ -429,7 +431,10 @@ GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef
         if (def.effects.bursts) bursts(scene, gun.transform(), def.effects, stageArt);
         firearm->forEachPart([&](std::string_view name, ObjectId& slot) {
             if (name == "gun") slot = gun.id();
-            else if (name == "blowPart") slot = flash.gameObject().id();
+            else if (name == "blow") {
+                slot = flash.gameObject().id();
+                flash.gameObject().setName("blow");
+            }
             else if (auto found = built.find(name); found != built.end()) slot = found->second.object->id();
         });
         return root;
