@@ -68,7 +68,7 @@ WeaponDef magazineGun(const MagazineGunLook& look) {
                        .draw = [](ToyBrush& b) { roundSide(b, loosePlace, 40, 12); },
                        .area = {460, 262, 44, 16},
                        .pivot = loosePlace,
-                       .order = 1,
+                       .order = 9,  // over the magazine it drops into
                        .touch = Rect{446, 244, 76, 50},
                        .states = {firearm_parts::benchRest("metakiddle"),
                                   firearm_parts::flight("metakStart", magazineTop + magazineDrop - loosePlace, 0, 0.35f, 0.5f)},

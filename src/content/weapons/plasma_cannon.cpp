@@ -14,6 +14,7 @@ WeaponDef plasmaCannonDef() {
                                .energy = true,
                                .shot = sounds::plasticShot, .shotTake = 4, .flash = FlashLook::Magic,
                                .flashColor = rt::Color::hex(0xff9ad0)});
+    d.artVersion = 2;
     d.controller = weapons::control3Fields{.NoLock = true, .nemaRepetir = true};
     return d;
 }

@@ -29,6 +29,7 @@ constexpr Vec2 slideBack{-36, 0};
 WeaponDef quickLoaderGunDef() {
     WeaponDef d;
     d.key = "quickLoaderGun";
+    d.artVersion = 2;
     d.position = 9;
     d.stage = {.zoom = 1.15f, .centre = {300, 176}};
     d.controller = weapons::controlFields{};
@@ -44,7 +45,7 @@ WeaponDef quickLoaderGunDef() {
                        .draw = [](ToyBrush& b) { roundSide(b, loosePlace, 44, 14); },
                        .area = {396, 262, 48, 20},
                        .pivot = loosePlace,
-                       .order = 1,
+                       .order = 8,  // over the magazine it drops into
                        .touch = Rect{384, 248, 72, 48},
                        .states = {firearm_parts::benchRest("metakiddle"),
                                   firearm_parts::flight("metakStart", dropped - loosePlace, -lean, 0.3f, 0.45f)},
@@ -58,7 +59,7 @@ WeaponDef quickLoaderGunDef() {
                        },
                        .area = {loaderPlace.x - 36, loaderPlace.y - 32, 72, 50},
                        .pivot = loaderPlace,
-                       .order = 1,
+                       .order = 8,
                        .touch = Rect{loaderPlace.x - 44, loaderPlace.y - 40, 88, 66},
                        .states = {firearm_parts::benchRest("metkoviiddle"),
                                   firearm_parts::flight("metkovi", dropped - loaderPlace, -lean, 0.5f, 0.9f)},
@@ -77,9 +78,9 @@ WeaponDef quickLoaderGunDef() {
                        .pivot = magazineTop,
                        .order = 4,
                        .touch = Rect{magazineTop.x - 26, magazineTop.y + 10, 70, 90},
-                       .states = {hold("out", {magazineDown}), move("down", {}, {magazineDown}, 0.2f),
+                       .states = {hold("in", {}), move("down", {}, {magazineDown}, 0.2f),
                                   move("up", {magazineDown}, {}, 0.16f)},
-                       .defaultState = "out",
+                       .defaultState = "in",
                        .sound = {snd::magazineOut, 6}});
     // The four rounds stand in the window, the top one fired first.
     for (int i = 0; i < 4; ++i) {
