@@ -20,6 +20,7 @@
 #include "runtime/render/scene_renderer.h"
 #include "shell/the_game.h"
 #include "weapons/body_control.h"
+#include "weapons/control4.h"
 
 namespace {
 
@@ -87,5 +88,62 @@ void BM_WeaponStageFiring(benchmark::State& state) {
                            (static_cast<double>(state.iterations()) * app::Harness::frameSeconds));
 }
 BENCHMARK(BM_WeaponStageFiring)->Unit(benchmark::kMicrosecond);
+
+// The same for the busiest firearm controller's weapon: the heavy rifle (control4) with its
+// bursts of fire and smoke, its lightning-free muzzle and the launcher's counter, fired flat out.
+constexpr int heavyRifle = 15;
+
+void BM_FirearmStageFiring(benchmark::State& state) {
+    rt::App app{rt::headlessOptions()};
+    app::Harness harness(app);
+    rt::SceneRenderer renderer;
+    app.setRenderer([&] {
+        rt::RenderDevice& device = app.graphics();
+        device.beginFrame(width, height);
+        renderer.render(app.scene(), device, {0, 0, float(width), float(height)});
+        device.endFrame();
+    });
+    app.prefs().setInt("upaliMGames", 0);
+    app.prefs().setInt("gunUnlocked15", 1);
+    content::registerMainScene(app, 1);
+    app.startScene("mainScene");
+    harness.advance(1.2);
+    harness.tapObject("Splash");
+    harness.advance(1.5);
+    auto& game = shell::_TheGame::statics(app);
+    game.ToyInt = heavyRifle + 1;
+    game.MenuInt = 2;
+    game.changeMenu = true;
+    game.autoB = true;
+    harness.advance(1.5);
+    harness.key(rt::Key::R);
+    harness.advance(0.5);
+    harness.key(rt::Key::Q);
+    auto* gun = app.scene().find("Weapon15(Clone)")->getComponent<weapons::control4>();
+    gun->brojMetaka = 1 << 30;
+
+    int frame = 0;
+    auto step = [&] {
+        if (frame++ % 2 == 0) app.input().keyDown(rt::Key::Space);
+        else app.input().keyUp(rt::Key::Space);
+        app.step(app::Harness::frameSeconds);
+    };
+    for (int i = 0; i < settleFrames + recordFillFrames; ++i) step();
+    const int bulletsBefore = gun->brojMetaka;
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        const uint64_t before = bench::allocationsSoFar();
+        step();
+        allocations += bench::allocationsSoFar() - before;
+    }
+    const auto& stats = app.graphics().lastFrameStats();
+    state.counters["allocsPerFrame"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["drawCalls"] = stats.drawCalls;
+    state.counters["vertices"] = stats.vertices;
+    state.counters["shotsPerSecond"] = benchmark::Counter(
+        static_cast<double>(bulletsBefore - gun->brojMetaka) / (static_cast<double>(state.iterations()) * app::Harness::frameSeconds));
+}
+BENCHMARK(BM_FirearmStageFiring)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

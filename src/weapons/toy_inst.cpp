@@ -17,6 +17,7 @@
 #include "shell/menu_holder_s.h"
 #include "shell/the_game.h"
 #include "weapons/body_control.h"
+#include "weapons/firearm_control.h"
 #include "weapons/stage_touch.h"
 
 namespace weapons {
@@ -85,6 +86,7 @@ rt::Sequence _toyInst::waitload() {
     } else if (rt::GameObject* gun = scene().instantiate(carousel->oruzjaPrefabs[static_cast<size_t>(chosen)])) {
         gun->transform().setParent(&transform(), true);
         weapon_ = gun->id();
+        countsOwnBullets_ = gun->getComponent<FirearmControl>() != nullptr;
         if (static_cast<double>(aspect) < keepScaleFrom) {
             const rt::Vec3 own = gun->transform().localScale();
             gun->transform().setLocalScale({narrowScaleX * own.x, narrowScaleY * own.y, 1});
@@ -112,7 +114,9 @@ void _toyInst::light(rt::ObjectId lamp, bool on) {
 void _toyInst::update() {
     const Statics& s = statics(app());
     auto& game = shell::_TheGame::statics(app());
-    const int bullets = BodyControl::statics(app()).bulletNum;
+    // A firearm controller keeps its own count and publishes it; BodyControl's would be the last
+    // body-driven weapon's.
+    const int bullets = countsOwnBullets_ ? s.BrMetaka : BodyControl::statics(app()).bulletNum;
     if (bullets != shownBullets_) {
         shownBullets_ = bullets;
         showCount(text, bullets);

@@ -5,7 +5,8 @@
 //
 // When it becomes active it fits the stage to the screen's aspect and instantiates the chosen
 // weapon (the carousel's template ToyInt - 1) as its child. Each frame it shows the bullet count
-// (BodyControl's bulletNum) on the stage and in the overlay's "BulletsText", the grenade count
+// (BodyControl's bulletNum, or BrMetaka for a weapon whose firearm controller publishes its own)
+// on the stage and in the overlay's "BulletsText", the grenade count
 // while a weapon with a grenade launcher is up, keeps the settings' vibration mark in step, and
 // turns presses on its four toggles ("vibrate", "auto", "flash", "build") into the app-wide
 // switches, each with its own click pitch. It owns the flash switch and its camera permission,
@@ -106,6 +107,7 @@ private:
     rt::ObjectId weapon_;
     int shownBullets_ = -1;   // what the texts show, so they are written only on a change
     int shownGrenades_ = -1;
+    bool countsOwnBullets_ = false;  // the weapon's controller publishes BrMetaka
 };
 
 }  // namespace weapons

@@ -54,6 +54,8 @@ void WeaponKeys::update() {
     if (input.keyPressed(Key::B)) send(names::drawBow);
     if (input.keyReleased(Key::B)) send(names::looseBow);
     if (input.keyPressed(Key::L)) toggleAccessories();
+    if (input.keyPressed(Key::G)) send(names::grenade);
+    if (input.keyPressed(Key::T)) send(names::grenadeReload);
     if (input.keyPressed(Key::H)) toggleHelp();
 }
 

@@ -2,12 +2,13 @@
 // A desktop player's controls on the weapon stage, beside touch: Space pulls the trigger (each
 // press one pull, as a touch is; letting go releases it), R works the magazine (out or in, a
 // cylinder open, loaded or closed, a spell or bottle refilled), E racks the slide, Q flips the
-// safety, B draws a bow while held and looses its arrow when let go, L mounts or takes off the
-// accessories (as the stage's toggle does), H shows or hides the list of these keys.
+// safety, G fires a grenade, T reloads the grenade launcher, B draws a bow while held and looses
+// its arrow when let go, L mounts or takes off the accessories (as the stage's toggle does), H
+// shows or hides the list of these keys.
 //
 // Sits on the stage beside _toyInst and sends the keys as messages to every object of the weapon
 // the stage holds: "PullTrigger", "ReleaseTrigger", "KeyMagazine", "KeyRack", "KeySafety",
-// "DrawBow", "LooseBow". A
+// "KeyGrenade", "KeyGrenadeReload", "DrawBow", "LooseBow". A
 // weapon's components answer those they know, so the keys do exactly what the touches do and a
 // new kind of weapon needs nothing here.
 #include "runtime/core/component.h"
@@ -27,6 +28,8 @@ inline constexpr const char* rack = "KeyRack";
 inline constexpr const char* safety = "KeySafety";
 inline constexpr const char* drawBow = "DrawBow";
 inline constexpr const char* looseBow = "LooseBow";
+inline constexpr const char* grenade = "KeyGrenade";
+inline constexpr const char* grenadeReload = "KeyGrenadeReload";
 }  // namespace weapon_keys_names
 
 class WeaponKeys : public rt::Component {

@@ -55,7 +55,7 @@ WeaponDef bowWeapon(const BowLook& look) {
     WeaponDef d;
     d.key = look.key;
     d.position = look.position;
-    d.controller = RootController::Bow;
+    d.controller = BowRoot{};
     d.stage = look.stage;
     d.shake = {.roll = 3, .magazineRoll = 0, .recoil = {-8, 0}, .dry = {0, 0}, .magazineOut = {0, 0}};
     d.nock = {snd::click, 3};

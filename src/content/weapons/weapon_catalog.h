@@ -2,6 +2,7 @@
 // Every weapon that has its definition, by carousel position. A position without one opens the
 // workbench card on the stage until its weapon is built.
 #include <span>
+#include <vector>
 
 #include "content/weapons/weapon_def.h"
 
@@ -10,6 +11,9 @@ namespace content {
 // The definitions, made once for the process; null for a position without one.
 const WeaponDef* weaponDefAt(int position);
 std::span<const WeaponDef> weaponDefs();
+// Indices into weaponDefs() of the weapons BodyControl runs, and of those a firearm controller runs.
+std::vector<int> bodyDrivenWeapons();
+std::vector<int> controllerWeapons();
 
 // One function per weapon, each in its own file.
 WeaponDef pistolDef();
@@ -24,5 +28,15 @@ WeaponDef sniperRifleDef();
 WeaponDef machinePistolDef();
 WeaponDef bowDef();
 WeaponDef crossbowDef();
+WeaponDef assaultRifleDef();
+WeaponDef compactGunDef();
+WeaponDef heavyRifleDef();
+WeaponDef energyBlasterDef();
+WeaponDef plasmaCannonDef();
+WeaponDef quickLoaderGunDef();
+WeaponDef singleShotDef();
+WeaponDef doubleBarrelDef();
+WeaponDef drumRifleDef();
+WeaponDef drumShotgunDef();
 
 }  // namespace content

@@ -24,6 +24,11 @@
 #include "runtime/audio/audio_clip.h"
 #include "runtime/core/math.h"
 #include "weapons/body_control.h"
+#include "weapons/control.h"
+#include "weapons/control2.h"
+#include "weapons/control3.h"
+#include "weapons/control4.h"
+#include "weapons/control6.h"
 
 namespace content {
 
@@ -105,8 +110,13 @@ struct LerpTurn {         // locklerp
     float angle = 0;      // degrees about the mount's x axis
     float blend = 0.2f;
 };
+// spustiCyl: a press raises or lowers it; its states "podignicil" (raise) and "spusticilindar"
+// (lower) are played by its LegacyAnimation, `startState` at the start.
+struct Drum {
+    std::string startState = "spusticilindar";
+};
 using PartMechanism = std::variant<NoMechanism, MagazineSwipe, SafetyLever, Slide, Cylinder, LerpTurn, LampSwitches,
-                                   Hexagon, Spiral>;
+                                   Hexagon, Spiral, Drum>;
 
 // A part on a cylinder's surface (a flute): it sits `radius` pixels out from its parent's x axis,
 // turned `angle` degrees about it (0 faces the viewer), so the cylinder's spin carries it round.
@@ -147,7 +157,23 @@ struct WeaponEffects {
     float flashSize = 1.6f;  // world units
     rt::Vec2 shellPort{0, 0};
     ShellLook shell = ShellLook::Brass;
+    // Energy weapons: "Lightning" sparks at the muzzle with each shot, "Lightning2" crackles
+    // along the barrel from `barrelFrom` to the muzzle while a magazine is in.
+    bool lightning = false;
+    rt::Vec2 barrelFrom{0, 0};  // frame pixels
+    // The extra effects: "particleEff", a burst of fire and smoke at the muzzle per shot, and
+    // "particleEff2", a bigger one at `grenadeMuzzle` per grenade.
+    bool bursts = false;
+    rt::Vec2 grenadeMuzzle{0, 0};  // frame pixels
 };
+
+// Which controller runs the weapon, with what its template sets on it: BodyControl (with
+// WeaponDef::body), the bow's bowScript (its parts "repetir" the string, "arrow" and "bow" the
+// limbs; no muzzle flash or shells) or one of the firearm controllers, whose parts are named
+// after their fields.
+struct BowRoot {};
+using WeaponController = std::variant<std::monostate, BowRoot, weapons::control4Fields, weapons::control3Fields,
+                                      weapons::controlFields, weapons::control2Fields, weapons::control6Fields>;
 
 struct WeaponShake {
     float roll = 6;                  // RotateInt, degrees
@@ -164,23 +190,23 @@ struct StagePlacement {
     rt::Vec2 centre{weapon_drawing::width * 0.5f, weapon_drawing::height * 0.5f};  // frame pixels
 };
 
-// The controller on the weapon's root: BodyControl for the body-driven weapons, bowScript for the
-// bows (their parts "repetir" the string, "arrow" and "bow" the limbs; no muzzle flash or shells).
-enum class RootController { Body, Bow };
-
 struct WeaponDef {
     std::string_view key{};            // names its sprites and sounds in the asset cache
-    RootController controller = RootController::Body;
     int position = 0;                // its carousel position
     int artVersion = 1;              // bump when its drawing changes
     StagePlacement stage{};
     std::vector<PartDef> parts{};      // back to front in the picture
     weapons::BodyControlFields body{};
+    WeaponController controller{};
+    // A firearm controller's weapon: the states of the whole gun (the object "gun", which the
+    // parts sit on): "shake", "shakeiddle", "shakeEmpty", "shakeClipUp", ...
+    std::vector<PartState> gunStates{};
     WeaponShake shake{};
     std::vector<SoundRef> shots{};     // takes of the shot, three or more
     SoundRef trigger{}, magazineOut{}, magazineIn{}, recoil{}, lock{}, stock{};
     SoundRef openingBack{}, openingForward{};  // "aud1" and "aud2" of the opening slide cycle
     SoundRef nock{};                   // the bow's own sound when an arrow is nocked
+    SoundRef grenadeShot{};            // a launcher's grenade leaving
     std::vector<std::string> magBullets{};   // parts shown again after a magazine change
     std::string fading{}, canister{};  // the bottle's fading part (JSc) and its canister
     WeaponEffects effects{};

@@ -5,14 +5,14 @@
 namespace content::weapon_parts {
 
 PartDef bladeTrigger(const BladeTrigger& t) {
-    return {.name = "trigger",
+    return {.name = t.name,
             .draw = [t](weapon_drawing::ToyBrush& b) { weapon_part_art::triggerBlade(b, t.pivot, t.length, t.color); },
             .area = t.area,
             .pivot = t.pivot,
             .order = t.order,
             .touch = t.touch,
-            .states = {move("Start", {}, {{}, -t.travel}, t.pullSeconds), move("Stop", {{}, -t.travel}, {}, t.releaseSeconds)},
-            .defaultState = "Stop"};
+            .states = {move(t.pull, {}, {{}, -t.travel}, t.pullSeconds), move(t.release, {{}, -t.travel}, {}, t.releaseSeconds)},
+            .defaultState = t.release};
 }
 
 PartDef hiddenCatch(const HiddenCatch& c) {

@@ -18,9 +18,14 @@ struct BladeTrigger {
     float travel = 16;        // degrees it turns back when pulled
     float pullSeconds = 0.05f;
     float releaseSeconds = 0.08f;
+    // The part's name and its two states: BodyControl's by default, a firearm controller's
+    // ("okidac", "trigStart", "trigStopanim") where it pulls a blade.
+    const char* name = "trigger";
+    const char* pull = "Start";
+    const char* release = "Stop";
 };
 
-// "trigger": "Start" pulls it back, "Stop" (where it rests) lets it go.
+// "trigger": "Start" pulls it back, "Stop" (where it rests) lets it go (or the names it is given).
 PartDef bladeTrigger(const BladeTrigger& t);
 
 struct HiddenCatch {

@@ -168,7 +168,7 @@ void buildWeaponHud(Scene& scene, ObjectId inGameCanvas) {
 
     ui.label("KeysHint", c, "H: keyboard controls", {0.5f, 0}, {0, 20}, {420, 30}, 20, Color::white().withAlpha(0.7f),
              false);
-    auto& help = ui.rect("KeysHelp", c, {0.5f, 0.5f}, {0, 10}, {760, 430});
+    auto& help = ui.rect("KeysHelp", c, {0.5f, 0.5f}, {0, 10}, {760, 560});
     auto& helpFace = ui.image(help, main_scene_art::names::panel, palette::ink.withAlpha(0.88f));
     ui.sliced(helpFace, main_scene_art::panelBorder);
     helpFace.raycastTarget = false;
@@ -177,11 +177,13 @@ void buildWeaponHud(Scene& scene, ObjectId inGameCanvas) {
                               {"R", "magazine out or in / cylinder / refill"},
                               {"E", "rack the slide"},
                               {"Q", "safety on or off"},
+                              {"G", "fire a grenade"},
+                              {"T", "reload the grenade launcher"},
                               {"B", "draw the bow (hold), loose (let go)"},
                               {"L", "lamp, laser and scope on or off"},
                               {"H", "show or hide this list"}};
     for (int i = 0; i < int(std::size(lines)); ++i) {
-        const float y = -90.0f - 44.0f * i;
+        const float y = -80.0f - 44.0f * i;
         ui.label("Key" + std::to_string(i), help.transform(), lines[i][0], {0, 1}, {60, y}, {140, 44}, 28,
                  palette::teal);
         auto& what = ui.label("What" + std::to_string(i), help.transform(), lines[i][1], {0, 1}, {230, y}, {500, 44}, 23,

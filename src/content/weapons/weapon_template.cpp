@@ -16,8 +16,10 @@
 #include "runtime/physics/physics3d.h"
 #include "runtime/render/sprite_atlas.h"
 #include "runtime/render/sprite_renderer.h"
+#include "runtime/anim/legacy_animation.h"
 #include "weapons/bow_script.h"
 #include "weapons/chamber_control.h"
+#include "weapons/firearm_control.h"
 #include "weapons/drag_obj.h"
 #include "weapons/hex.h"
 #include "weapons/kocnica.h"
@@ -25,6 +27,7 @@
 #include "weapons/locklerp.h"
 #include "weapons/sarzer.h"
 #include "weapons/shake.h"
+#include "weapons/spusti_cyl.h"
 #include "weapons/tes_tada.h"
 
 namespace content {
@@ -137,6 +140,7 @@ void addMechanism(GameObject& object, const PartDef& part, const Vec3& rest, App
                 logWarning("weapon part '", part.name, "': a dragged slide must sit at its parent's origin");
         }
         void operator()(const Cylinder&) const { object.addComponent<weapons::ChamberControl>(); }
+        void operator()(const Drum&) const { object.addComponent<weapons::spustiCyl>(); }
         void operator()(const LerpTurn& turn) const {
             auto& lerp = object.addComponent<weapons::locklerp>();
             lerp.rotateBure = turn.angle;
@@ -244,6 +248,190 @@ ParticleSystem* shellEjection(Scene& scene, Transform& body, const WeaponEffects
     return &p;
 }
 
+void magazineClips(weapons::MagazineFirearm& gun, App& app, const WeaponDef& def) {
+    gun.clipDown = clipOf(app, def.magazineOut);
+    gun.clipUp = clipOf(app, def.magazineIn);
+    if (!def.shots.empty()) gun.metakSndShoot = clipOf(app, def.shots.front());
+}
+
+// The firearm controller of the definition on the root, with the fields its template sets.
+weapons::FirearmControl* addController(GameObject& root, const WeaponDef& def) {
+    struct Visit {
+        GameObject& root;
+        const WeaponDef& def;
+        App& app;
+        weapons::FirearmControl* operator()(const std::monostate&) const { return nullptr; }
+        weapons::FirearmControl* operator()(const BowRoot&) const { return nullptr; }
+        weapons::FirearmControl* operator()(const weapons::control4Fields& fields) const {
+            auto& gun = root.addComponent<weapons::control4>();
+            static_cast<weapons::control4Fields&>(gun) = fields;
+            magazineClips(gun, app, def);
+            gun.grenadeSndShoot = clipOf(app, def.grenadeShot);
+            return &gun;
+        }
+        weapons::FirearmControl* operator()(const weapons::control3Fields& fields) const {
+            auto& gun = root.addComponent<weapons::control3>();
+            static_cast<weapons::control3Fields&>(gun) = fields;
+            magazineClips(gun, app, def);
+            return &gun;
+        }
+        weapons::FirearmControl* operator()(const weapons::controlFields& fields) const {
+            auto& gun = root.addComponent<weapons::control>();
+            static_cast<weapons::controlFields&>(gun) = fields;
+            return &gun;
+        }
+        weapons::FirearmControl* operator()(const weapons::control2Fields&) const {
+            return &root.addComponent<weapons::control2>();
+        }
+        weapons::FirearmControl* operator()(const weapons::control6Fields& fields) const {
+            auto& gun = root.addComponent<weapons::control6>();
+            static_cast<weapons::control6Fields&>(gun) = fields;
+            return &gun;
+        }
+    };
+    return std::visit(Visit{root, def, root.scene().app()}, def.controller);
+}
+
+// The energy weapons' sparks: "Lightning" at the muzzle with each shot, "Lightning2" along the
+// barrel while a magazine is in.
+void lightning(Scene& scene, Transform& gun, const WeaponEffects& fx, const SpriteAtlas& art) {
+    auto spark = [&](const char* name, Vec2 at, Vec2 spread, float rate) -> ParticleSystem& {
+        auto& p = particles(scene, gun, name, at);
+        p.sprite = art.get(stage_art::names::magicFlash);
+        p.blend = BlendMode::Additive;
+        p.startColor = Color::hex(0x8ff3ff);
+        p.startSize = {0.35f, 0.8f};
+        p.startLifetime = {0.08f, 0.16f};
+        p.startRotation = {0, 360};
+        p.startSpeed = {0.5f, 2.5f};
+        p.shape = {.type = ParticleShapeType::Circle, .radius = std::max(spread.x, spread.y) * unitsPerPixel};
+        p.colorOverLifetime.keys = {{0, Color::white()}, {1, Color::white().withAlpha(0)}};
+        p.emissionEnabled = true;
+        p.rateOverTime = rate;
+        p.looping = true;
+        p.duration = 0.3f;
+        return p;
+    };
+    auto& muzzle = spark("Lightning", fx.muzzle, {6, 6}, 60);
+    muzzle.looping = false;
+    const Vec2 mid = (fx.barrelFrom + fx.muzzle) * 0.5f;
+    spark("Lightning2", mid, (fx.muzzle - fx.barrelFrom) * 0.5f, 30);
+}
+
+// The extra effects, replayed by switching their objects off and on: "particleEff" at the
+// muzzle, "particleEff2" at the launcher's.
+void bursts(Scene& scene, Transform& gun, const WeaponEffects& fx, const SpriteAtlas& art) {
+    auto burst = [&](const char* name, Vec2 at, float size, int count) {
+        auto& p = particles(scene, gun, name, at);
+        p.playOnAwake = true;
+        p.emissionEnabled = true;
+        p.rateOverTime = 0;
+        p.duration = 0.6f;
+        p.bursts = {{0, count}};
+        p.sprite = art.get(stage_art::names::fireFlash);
+        p.startSize = {size * 0.5f, size};
+        p.startLifetime = {0.25f, 0.5f};
+        p.startRotation = {0, 360};
+        p.startSpeed = {1.5f, 4.0f};
+        p.startColor = Color::hex(0xffd27a);
+        p.simulationSpace = ParticleSimulationSpace::World;
+        p.shape = {.type = ParticleShapeType::Cone, .radius = 0.1f, .angle = 30};
+        p.gameObject().transform().setLocalEulerAngles({0, 0, -90});  // the cone's +y out of the muzzle
+        p.sizeOverLifetime.keys = {{0, 0.5f}, {0.3f, 1.2f}, {1, 1.6f}};
+        p.colorOverLifetime.keys = {{0, Color::white()}, {0.5f, Color::hex(0x9a9a9a).withAlpha(0.7f)},
+                                    {1, Color::hex(0x606060).withAlpha(0)}};
+    };
+    burst("particleEff", fx.muzzle, 1.2f, 8);
+    burst("particleEff2", fx.grenadeMuzzle, 2.0f, 14);
+}
+
+// The parts under the body (or the gun), each under its parent part, then their states once
+// every part they may move is there. Body-driven parts get a source when BodyControl gives them
+// a clip; a firearm controller's every touched or animated part has one for its sounds.
+using BuiltParts = std::map<std::string, Built, std::less<>>;
+BuiltParts buildParts(Scene& scene, GameObject& root, GameObject& bodyObject, const WeaponDef& def,
+                      const SpriteAtlas& sprites, bool bodyDriven) {
+    App& app = scene.app();
+    BuiltParts built;
+    for (const PartDef& part : def.parts) {
+        Transform* mount = &bodyObject.transform();
+        Vec2 mountPivot = frameCentre;
+        if (part.parent == "^") {
+            mount = &root.transform();
+        } else if (!part.parent.empty()) {
+            auto found = built.find(part.parent);
+            if (found == built.end()) logWarning("weapon part '", part.name, "': no part '", part.parent, "' before it");
+            else mount = &found->second.object->transform(), mountPivot = found->second.def->pivot;
+        }
+        auto& object = scene.createObject(part.name, mount);
+        Built b{&object, &part, offsetToLocal(part.pivot - mountPivot), {0, 0, 0}};
+        if (part.orbit.radius > 0) {
+            b.restEuler = {part.orbit.angle, 0, 0};
+            b.rest += eulerDegrees(b.restEuler) * Vec3(0, 0, -part.orbit.radius * unitsPerPixel);
+        }
+        object.transform().setLocalPosition(b.rest);
+        object.transform().setLocalEulerAngles(b.restEuler);
+        if (part.draw) {
+            auto& renderer = object.addComponent<SpriteRenderer>();
+            renderer.sprite = sprites.get(part.name);
+            renderer.sortingOrder = sortingBase + part.order;
+            renderer.color = Color::white().withAlpha(part.alpha);
+            if (part.spriteHidden) renderer.setEnabled(false);
+        }
+        if (part.touch) {
+            auto& box = object.addComponent<BoxCollider>();
+            const Rect& t = *part.touch;
+            box.center = offsetToLocal(t.center() - part.pivot) + Vec3(0, 0, -orderDepth * part.order);
+            box.size = {t.width * unitsPerPixel, t.height * unitsPerPixel, colliderDepth};
+        }
+        const bool mechanism = !std::holds_alternative<NoMechanism>(part.mechanism);
+        const bool sounds = bodyDriven ? isBodyRole(part.name) || part.sound || mechanism
+                                       : part.sound || mechanism || part.touch || !part.states.empty();
+        if (sounds) quietSource(object).clip = clipOf(app, part.sound);
+        addMechanism(object, part, b.rest, app);
+        built.emplace(part.name, b);
+    }
+    for (const PartDef& part : def.parts) {
+        if (part.states.empty()) continue;
+        const Built& self = built.at(part.name);
+        if (std::holds_alternative<Drum>(part.mechanism)) {
+            // The drum's raise and lower are its own animation's clips, played by spustiCyl.
+            auto& animation = self.object->addComponent<LegacyAnimation>();
+            animation.wrapMode = WrapMode::Once;
+            for (const PartState& state : part.states) animation.addClip(stateClip(state, built, self));
+            animation.defaultClip = std::get<Drum>(part.mechanism).startState;
+            continue;
+        }
+        auto controller = std::make_shared<AnimatorController>();
+        for (const PartState& state : part.states)
+            controller->addState({.name = state.name, .clip = stateClip(state, built, self), .next = state.next});
+        controller->defaultState = part.defaultState;
+        self.object->addComponent<Animator>().setController(controller);
+    }
+    return built;
+}
+
+ObjectId idOf(const BuiltParts& built, std::string_view name) {
+    auto found = built.find(name);
+    return found == built.end() ? ObjectId{} : found->second.object->id();
+}
+
+// The accessories' switches and points, once every part is there; then the parts that start
+// taken off.
+void wireAccessories(const BuiltParts& built, const WeaponDef& def) {
+    for (const PartDef& part : def.parts) {
+        GameObject& object = *built.at(part.name).object;
+        if (auto* lamp = object.getComponent<weapons::lampa>()) {
+            lamp->lamp = idOf(built, "lamp");
+            lamp->laser = idOf(built, "laser");
+        }
+        if (const auto* spiral = std::get_if<Spiral>(&part.mechanism))
+            object.getComponent<weapons::tesTada>()->pointObject = idOf(built, spiral->point);
+    }
+    for (const PartDef& part : def.parts)
+        if (part.startsHidden) built.at(part.name).object->setActive(false);
+}
+
 }  // namespace
 
 Vec3 frameToLocal(Vec2 framePixels) { return offsetToLocal(framePixels - frameCentre); }
@@ -262,8 +450,40 @@ GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef
     const SpriteAtlas& sprites = *holder.atlas;
     const SpriteAtlas& stageArt = stage_art::weaponStageAtlas(scene);
 
-    const bool bodyDriven = def.controller == RootController::Body;
-    weapons::BodyControl* bodyControl = bodyDriven ? &root.addComponent<weapons::BodyControl>() : nullptr;
+    if (weapons::FirearmControl* firearm = addController(root, def)) {
+        // The whole gun jolts by its own states; the parts ride on it.
+        auto& gun = scene.createObject("gun", &root.transform());
+        BuiltParts built = buildParts(scene, root, gun, def, sprites, false);
+        if (!def.gunStates.empty()) {
+            const PartDef gunPart{.name = "gun", .states = def.gunStates};
+            const Built self{&gun, &gunPart, {0, 0, 0}, {0, 0, 0}};
+            auto controller = std::make_shared<AnimatorController>();
+            for (const PartState& state : def.gunStates)
+                controller->addState({.name = state.name, .clip = stateClip(state, built, self), .next = state.next});
+            gun.addComponent<Animator>().setController(controller);
+        }
+        // The muzzle's particles: the field `blow` of the controllers that have one, else the
+        // object "blowPart" that the others look up by name.
+        auto& flash = muzzleFlash(scene, gun.transform(), def.effects, stageArt);
+        flash.gameObject().setName("blowPart");
+        shellEjection(scene, gun.transform(), def.effects, stageArt);
+        if (def.effects.lightning) lightning(scene, gun.transform(), def.effects, stageArt);
+        if (def.effects.bursts) bursts(scene, gun.transform(), def.effects, stageArt);
+        firearm->forEachPart([&](std::string_view name, ObjectId& slot) {
+            if (name == "gun") slot = gun.id();
+            else if (name == "blow") {
+                slot = flash.gameObject().id();
+                flash.gameObject().setName("blow");
+            }
+            else if (auto found = built.find(name); found != built.end()) slot = found->second.object->id();
+        });
+        wireAccessories(built, def);
+        return root;
+    }
+
+    // BodyControl, or the bow's own controller, which takes the nock sound on the root's source.
+    const bool bow = std::holds_alternative<BowRoot>(def.controller);
+    weapons::BodyControl* bodyControl = bow ? nullptr : &root.addComponent<weapons::BodyControl>();
     auto& rootSource = quietSource(root);
     if (bodyControl) {
         auto& body = *bodyControl;
@@ -297,75 +517,14 @@ GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef
         auto& object = scene.createObject(name, &root.transform());
         quietSource(object).clip = clipOf(app, *sound);
     }
-
-    std::map<std::string, Built, std::less<>> built;
-    for (const PartDef& part : def.parts) {
-        Transform* mount = &bodyObject.transform();
-        Vec2 mountPivot = frameCentre;
-        if (part.parent == "^") {
-            mount = &root.transform();
-        } else if (!part.parent.empty()) {
-            auto found = built.find(part.parent);
-            if (found == built.end()) logWarning("weapon part '", part.name, "': no part '", part.parent, "' before it");
-            else mount = &found->second.object->transform(), mountPivot = found->second.def->pivot;
-        }
-        auto& object = scene.createObject(part.name, mount);
-        Built b{&object, &part, offsetToLocal(part.pivot - mountPivot), {0, 0, 0}};
-        if (part.orbit.radius > 0) {
-            b.restEuler = {part.orbit.angle, 0, 0};
-            b.rest += eulerDegrees(b.restEuler) * Vec3(0, 0, -part.orbit.radius * unitsPerPixel);
-        }
-        object.transform().setLocalPosition(b.rest);
-        object.transform().setLocalEulerAngles(b.restEuler);
-        if (part.draw) {
-            auto& renderer = object.addComponent<SpriteRenderer>();
-            renderer.sprite = sprites.get(part.name);
-            renderer.sortingOrder = sortingBase + part.order;
-            renderer.color = Color::white().withAlpha(part.alpha);
-            if (part.spriteHidden) renderer.setEnabled(false);
-        }
-        if (part.touch) {
-            auto& box = object.addComponent<BoxCollider>();
-            const Rect& t = *part.touch;
-            box.center = offsetToLocal(t.center() - part.pivot) + Vec3(0, 0, -orderDepth * part.order);
-            box.size = {t.width * unitsPerPixel, t.height * unitsPerPixel, colliderDepth};
-        }
-        const bool sounds = isBodyRole(part.name) || part.sound || !std::holds_alternative<NoMechanism>(part.mechanism);
-        if (sounds) quietSource(object).clip = clipOf(app, part.sound);
-        addMechanism(object, part, b.rest, app);
-        built.emplace(part.name, b);
-    }
-    // The states, once every part they may move is there.
-    for (const PartDef& part : def.parts) {
-        if (part.states.empty()) continue;
-        const Built& self = built.at(part.name);
-        auto controller = std::make_shared<AnimatorController>();
-        for (const PartState& state : part.states)
-            controller->addState({.name = state.name, .clip = stateClip(state, built, self), .next = state.next});
-        controller->defaultState = part.defaultState;
-        self.object->addComponent<Animator>().setController(controller);
-    }
-
-    auto id = [&](const char* name) {
-        auto found = built.find(name);
-        return found == built.end() ? ObjectId{} : found->second.object->id();
-    };
-    for (const PartDef& part : def.parts) {
-        GameObject& object = *built.at(part.name).object;
-        if (auto* lamp = object.getComponent<weapons::lampa>()) {
-            lamp->lamp = id("lamp");
-            lamp->laser = id("laser");
-        }
-        if (const auto* spiral = std::get_if<Spiral>(&part.mechanism))
-            object.getComponent<weapons::tesTada>()->pointObject = id(spiral->point.c_str());
-    }
-    for (const PartDef& part : def.parts)
-        if (part.startsHidden) built.at(part.name).object->setActive(false);
+    const BuiltParts built = buildParts(scene, root, bodyObject, def, sprites, true);
+    wireAccessories(built, def);
+    auto id = [&](std::string_view name) { return idOf(built, name); };
     if (!bodyControl) {
-        auto& bow = root.addComponent<weapons::bowScript>();
-        bow.repetir = id("repetir");
-        bow.arrow = id("arrow");
-        bow.bow = id("bow");
+        auto& bowScript = root.addComponent<weapons::bowScript>();
+        bowScript.repetir = id("repetir");
+        bowScript.arrow = id("arrow");
+        bowScript.bow = id("bow");
         return root;
     }
     auto& body = *bodyControl;
@@ -376,9 +535,9 @@ GameObject& buildWeaponTemplate(Scene& scene, Transform* parent, const WeaponDef
     body._rotate = id("rotate");
     body._stock = id("stock");
     body._laserBm = id("laserBm");
-    for (const std::string& bullet : def.magBullets) body.magBullets.push_back(id(bullet.c_str()));
-    if (!def.fading.empty()) body.JSc = id(def.fading.c_str());
-    if (!def.canister.empty()) body.canister = id(def.canister.c_str());
+    for (const std::string& bullet : def.magBullets) body.magBullets.push_back(id(bullet));
+    if (!def.fading.empty()) body.JSc = id(def.fading);
+    if (!def.canister.empty()) body.canister = id(def.canister);
 
     body.effShoot = &muzzleFlash(scene, bodyObject.transform(), def.effects, stageArt);
     body.effShell = shellEjection(scene, bodyObject.transform(), def.effects, stageArt);

@@ -76,7 +76,7 @@ TEST_P(EachWeapon, PartsAndStatesHoldTogether) {
         const PartDef* p = d.part(name);
         return p && p->touch.has_value();
     };
-    if (d.controller == content::RootController::Bow) {
+    if (std::holds_alternative<content::BowRoot>(d.controller)) {
         EXPECT_TRUE(touched("repetir")) << d.key << ": a string to draw";
         EXPECT_TRUE(touched("arrow")) << d.key << ": an arrow to nock";
         EXPECT_NE(d.part("bow"), nullptr) << d.key;
@@ -135,7 +135,7 @@ TEST_P(EachWeapon, EveryPartIsDrawnInsideItsSprite) {
 
 TEST_P(EachWeapon, ItsShotsAreSeveralDifferentTakes) {
     const WeaponDef& d = def();
-    if (d.controller != content::RootController::Body) return;  // a bow's sounds are its parts'
+    if (!std::holds_alternative<std::monostate>(d.controller)) return;  // a bow's sounds are its parts'
     ASSERT_GE(d.shots.size(), 3u) << d.key;
     std::vector<rt::AudioClipPtr> takes;
     for (const auto& shot : d.shots) takes.push_back(shot.make(shot.variation));
@@ -153,7 +153,7 @@ TEST_P(EachWeapon, ItsTemplateBuildsWithEveryPart) {
         rt::Scene::BuildScope scope(app.scene());
         root = &content::buildWeaponTemplate(app.scene(), nullptr, d, "TestWeapon");
     }
-    if (d.controller == content::RootController::Bow) {
+    if (std::holds_alternative<content::BowRoot>(d.controller)) {
         EXPECT_EQ(root->getComponent<weapons::BodyControl>(), nullptr);
         auto* bow = root->getComponent<weapons::bowScript>();
         ASSERT_NE(bow, nullptr) << d.key;
@@ -184,7 +184,17 @@ std::string weaponName(const ::testing::TestParamInfo<int>& info) {
     return std::string(content::weaponDefs()[static_cast<size_t>(info.param)].key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalog, EachWeapon, ::testing::Range(0, static_cast<int>(content::weaponDefs().size())),
-                         weaponName);
+// The weapons BodyControl runs and the bows; the firearm controllers' weapons have a test of their own.
+std::vector<int> bodyDrivenAndBows() {
+    std::vector<int> picked;
+    for (size_t i = 0; i < content::weaponDefs().size(); ++i) {
+        const content::WeaponController& c = content::weaponDefs()[i].controller;
+        if (std::holds_alternative<std::monostate>(c) || std::holds_alternative<content::BowRoot>(c))
+            picked.push_back(static_cast<int>(i));
+    }
+    return picked;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalog, EachWeapon, ::testing::ValuesIn(bodyDrivenAndBows()), weaponName);
 
 }  // namespace

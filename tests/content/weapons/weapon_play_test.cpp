@@ -201,14 +201,7 @@ std::string weaponName(const ::testing::TestParamInfo<int>& info) {
     return std::string(content::weaponDefs()[static_cast<size_t>(info.param)].key);
 }
 
-// The body-driven ones; the bows are played by their own test.
-std::vector<int> bodyDriven() {
-    std::vector<int> picked;
-    for (size_t i = 0; i < content::weaponDefs().size(); ++i)
-        if (content::weaponDefs()[i].controller == content::RootController::Body) picked.push_back(static_cast<int>(i));
-    return picked;
-}
-
-INSTANTIATE_TEST_SUITE_P(Catalog, EveryWeapon, ::testing::ValuesIn(bodyDriven()), weaponName);
+INSTANTIATE_TEST_SUITE_P(Catalog, EveryWeapon,
+                         ::testing::ValuesIn(content::bodyDrivenWeapons()), weaponName);
 
 }  // namespace
