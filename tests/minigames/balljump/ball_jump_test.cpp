@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ads/ad_manager.h"
 #include "kit/scene_fixture.h"
 #include "minigames/balljump/ball_jump_player.h"
 #include "runtime/physics/rigidbody2d.h"
@@ -181,6 +182,12 @@ TEST(BallJump, ARunOfSeventeenShowsSeventeenAndOneDiamondAndTheWallsClimb) {
     EXPECT_TRUE(b.f.shown("GameOverMenu"));
     EXPECT_EQ(b.text("GameOverScore"), "17");
     EXPECT_EQ(b.text("GameOverDiamonds"), "1");
+    // A rewarded video watched to its end doubles both, once the doubling is called.
+    ads::AdManager::statics(b.f.app).didFinishWatchingVideo = true;
+    b.game().call("DelayAddForWatchVideo");
+    EXPECT_EQ(b.text("GameOverScore"), "34");
+    EXPECT_EQ(b.text("GameOverDiamonds"), "2");
+    EXPECT_FALSE(b.f.shown("WatchVideoButton"));
 }
 
 }  // namespace
