@@ -82,6 +82,8 @@ void BallShootMain::resetRun() {
     invoke("StartGameDelayed", startDelay);
 }
 
+bool BallShootMain::buttonsClick() const { return MiniGameSceneScript::statics(app()).prviUlazUIgru; }
+
 void BallShootMain::StartGameDelayed() {
     if (frame_) frame_->gameOn = true;
 }
