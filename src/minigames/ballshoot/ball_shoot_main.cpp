@@ -8,7 +8,6 @@
 #include "minigames/camera_follow.h"
 #include "minigames/mini_game_scene_script.h"
 #include "runtime/core/app.h"
-#include "runtime/core/move_towards.h"
 #include "runtime/physics/collider2d.h"
 #include "runtime/physics/rigidbody2d.h"
 #include "runtime/render/camera.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ads/ad_manager.h"
@@ -149,6 +150,12 @@ TEST(BallJump, TouchingAnObstacleEndsTheRun) {
     BallJumpFixture b;
     rt::GameObject* obstacle = b.current();
     ASSERT_NE(obstacle, nullptr);
+    // Its first child turns at 50 degrees a second; the obstacle itself stands still.
+    rt::Transform& spinner = *obstacle->transform().child(0);
+    const float from = spinner.localEulerAngles().z;
+    b.f.harness.advance(0.5);
+    EXPECT_NEAR(std::remainder(spinner.localEulerAngles().z - from, 360.0f), 25, 1);
+    EXPECT_EQ(obstacle->transform().localEulerAngles().z, 0);
     b.body().setGravityScale(0);
     b.body().setPosition({0, obstacle->transform().position().y});
     b.body().setVelocity({0, 0});
