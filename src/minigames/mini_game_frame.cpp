@@ -334,7 +334,10 @@ void MiniGameFrame::playEffect(const rt::AudioClipPtr& clip) {
     if (clip && effectsAsrc && effectsAsrc->isActiveAndEnabled()) effectsAsrc->playOneShot(clip);
 }
 
-void MiniGameFrame::PlayClickSound() { playEffect(clickSound); }
+void MiniGameFrame::PlayClickSound() {
+    if (MiniGameRules* game = rules(); game && !game->buttonsClick()) return;
+    playEffect(clickSound);
+}
 void MiniGameFrame::playGameOverSound() { playEffect(gameOverSound); }
 
 void MiniGameFrame::showInterstitial() {
@@ -390,7 +393,7 @@ void MiniGameFrame::backKey() {
     } else if (shown(gameOverMenu)) {
         show(exitMenu, true);
     }
-    PlayClickSound();
+    playEffect(clickSound);
 }
 
 void MiniGameFrame::pressWithKeyboard() {

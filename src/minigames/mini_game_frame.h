@@ -62,6 +62,8 @@ public:
     virtual void GameOver() {}
     // The second-chance offer's button was pressed.
     virtual void onContinue() {}
+    // Whether the buttons' "PlayClickSound" clicks now (the back key always clicks).
+    virtual bool buttonsClick() const { return true; }
 };
 
 class MiniGameFrame : public rt::Component {

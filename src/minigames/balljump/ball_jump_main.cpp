@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "ads/ad_manager.h"
 #include "minigames/balljump/ball_jump_player.h"
 #include "runtime/core/app.h"
 #include "runtime/core/move_towards.h"
 #include "runtime/physics/rigidbody2d.h"
 #include "runtime/render/camera.h"
+#include "runtime/ui/ui_text.h"
 
 namespace minigames {
 
@@ -21,6 +24,7 @@ void BallJumpMain::awake() {
     app().clock().setTimeScale(1);
     bind("PlayWallHitSound", &BallJumpMain::PlayWallHitSound);
     bind("DestroyObstacleDelayed", &BallJumpMain::DestroyObstacleDelayed);
+    bind("DelayAddForWatchVideo", &BallJumpMain::DelayAddForWatchVideo);
 }
 
 void BallJumpMain::onDestroy() { releaseInstance(); }
@@ -145,6 +149,19 @@ void BallJumpMain::progressCheck(float ballY) {
 void BallJumpMain::DestroyObstacleDelayed() {
     if (rt::GameObject* passed = scene().resolve(goToDestroy)) scene().destroy(*passed);
     goToDestroy = {};
+}
+
+// Hides the watch-video button and its caption; after a watched video the run's numbers double.
+void BallJumpMain::DelayAddForWatchVideo() {
+    if (!frame_) return;
+    frame_->show(frame_->watchVideoButton, false);
+    frame_->show(frame_->watchVideoText, false);
+    if (!ads::AdManager::statics(app()).didFinishWatchingVideo) return;
+    const int score = frame_->score() << 1;
+    const int diamonds = (std::max(0, frame_->score()) / 10) << 1;
+    frame_->setScore(score);
+    if (frame_->gameOverCoindDispay) frame_->gameOverCoindDispay->text = std::to_string(score);
+    if (frame_->gameOverDiamondDispay) frame_->gameOverDiamondDispay->text = std::to_string(diamonds);
 }
 
 void BallJumpMain::PlayWallHitSound() {

@@ -9,7 +9,8 @@
 // carries BallJumpPlayer, each obstacle an ObstacleScript. Obstacles are made from the templates
 // named in `obstacles` and removed a second after they are passed.
 //
-// Operations by name: "PlayWallHitSound", "DestroyObstacleDelayed".
+// Operations by name: "PlayWallHitSound", "DestroyObstacleDelayed" and the doubling
+// "DelayAddForWatchVideo" (nothing in the game schedules it; a rewarded video's end may).
 #include <string>
 #include <vector>
 
@@ -69,6 +70,7 @@ public:
     // --- operations ---
     void PlayWallHitSound();
     void DestroyObstacleDelayed();
+    void DelayAddForWatchVideo();
     void GameOver() override;
 
     MiniGameFrame* frame() const { return frame_; }

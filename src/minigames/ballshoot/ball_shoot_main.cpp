@@ -8,7 +8,6 @@
 #include "minigames/camera_follow.h"
 #include "minigames/mini_game_scene_script.h"
 #include "runtime/core/app.h"
-#include "runtime/core/move_towards.h"
 #include "runtime/physics/collider2d.h"
 #include "runtime/physics/rigidbody2d.h"
 #include "runtime/render/camera.h"
@@ -81,6 +80,8 @@ void BallShootMain::resetRun() {
     if (frame_) frame_->gameOn = false;
     invoke("StartGameDelayed", startDelay);
 }
+
+bool BallShootMain::buttonsClick() const { return MiniGameSceneScript::statics(app()).prviUlazUIgru; }
 
 void BallShootMain::StartGameDelayed() {
     if (frame_) frame_->gameOn = true;

@@ -99,6 +99,8 @@ protected:
 
     void recordStart() override;
     void resetRun() override;
+    // Buttons click only while the first-entry flag stands.
+    bool buttonsClick() const override;
 
 private:
     void stopBall();

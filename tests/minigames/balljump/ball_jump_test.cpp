@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
+#include "ads/ad_manager.h"
 #include "kit/scene_fixture.h"
 #include "minigames/balljump/ball_jump_player.h"
 #include "runtime/physics/rigidbody2d.h"
@@ -148,6 +150,12 @@ TEST(BallJump, TouchingAnObstacleEndsTheRun) {
     BallJumpFixture b;
     rt::GameObject* obstacle = b.current();
     ASSERT_NE(obstacle, nullptr);
+    // Its first child turns at 50 degrees a second; the obstacle itself stands still.
+    rt::Transform& spinner = *obstacle->transform().child(0);
+    const float from = spinner.localEulerAngles().z;
+    b.f.harness.advance(0.5);
+    EXPECT_NEAR(std::remainder(spinner.localEulerAngles().z - from, 360.0f), 25, 1);
+    EXPECT_EQ(obstacle->transform().localEulerAngles().z, 0);
     b.body().setGravityScale(0);
     b.body().setPosition({0, obstacle->transform().position().y});
     b.body().setVelocity({0, 0});
@@ -181,6 +189,12 @@ TEST(BallJump, ARunOfSeventeenShowsSeventeenAndOneDiamondAndTheWallsClimb) {
     EXPECT_TRUE(b.f.shown("GameOverMenu"));
     EXPECT_EQ(b.text("GameOverScore"), "17");
     EXPECT_EQ(b.text("GameOverDiamonds"), "1");
+    // A rewarded video watched to its end doubles both, once the doubling is called.
+    ads::AdManager::statics(b.f.app).didFinishWatchingVideo = true;
+    b.game().call("DelayAddForWatchVideo");
+    EXPECT_EQ(b.text("GameOverScore"), "34");
+    EXPECT_EQ(b.text("GameOverDiamonds"), "2");
+    EXPECT_FALSE(b.f.shown("WatchVideoButton"));
 }
 
 }  // namespace

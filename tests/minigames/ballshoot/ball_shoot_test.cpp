@@ -209,6 +209,22 @@ TEST(BallShoot, TheWallsClimbOnePairAtATimeOnceTheCameraPassesEachTenUnits) {
     }
 }
 
+TEST(BallShoot, ButtonsClickOnlyWhileTheFirstEntryFlagStandsAndTheBackKeyAlways) {
+    BallShootFixture b;
+    // The start-up sound step of the first entry has spent the flag by now.
+    ASSERT_FALSE(minigames::MiniGameSceneScript::statics(b.f.app).prviUlazUIgru);
+    const size_t clicks = b.f.plays("buttonTap");
+    b.f.harness.tapObject("PauseButton");
+    EXPECT_TRUE(b.f.shown("ExitMenu"));
+    EXPECT_EQ(b.f.plays("buttonTap"), clicks) << "a button is silent";
+    b.f.harness.back();
+    EXPECT_EQ(b.f.plays("buttonTap"), clicks + 1) << "the back key clicks";
+    minigames::MiniGameSceneScript::statics(b.f.app).prviUlazUIgru = true;
+    b.f.harness.tapObject("ResumeButton");
+    EXPECT_FALSE(b.f.shown("ExitMenu"));
+    EXPECT_EQ(b.f.plays("buttonTap"), clicks + 2) << "while the flag stands, buttons click";
+}
+
 TEST(BallShoot, ReplayReloadsTheSceneIntoARun) {
     BallShootFixture b;
     b.dropInto(b.shooter());

@@ -40,6 +40,7 @@ constexpr float cameraSize = 8;      // world units, half the view's height
 constexpr int wallPairs = 3;
 constexpr float wallDepth = 1;       // world units of a wall's collider behind its inner face
 constexpr float floorY = -6;         // world y of the floor's middle
+constexpr float floorStretch = 4;    // of the 5.12-unit floor picture
 constexpr float ballStartY = -5.25f; // resting on the floor
 constexpr float firstObstacleY = 4;
 constexpr float firstObstacleScale = 0.75f;
@@ -183,7 +184,9 @@ void buildBallJumpScene(Scene& scene) {
     auto& game = camera.gameObject().addComponent<BallJumpMain>();
     backdrop(scene, atlas, camera.transform());
 
+    // Across the whole shaft, its rounded ends behind the walls.
     auto& floor = kit::sprite(scene, atlas, "Floor", names::floor, {.at = {0, layout::floorY, 0}, .order = floorOrder});
+    floor.transform().setLocalScale({layout::floorStretch, 1, 1});
     floor.addComponent<BoxCollider2D>().size = {5.12f, 0.8f};
     game.player = ball(scene, atlas).id();
     for (int i = 0; i < layout::wallPairs; ++i) {
