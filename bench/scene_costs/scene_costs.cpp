@@ -71,8 +71,19 @@ const std::map<std::string, std::string>& typicalScripts() {
         {"MainSceneJigsaw", "wait 1\npress 0.1 0.5\nframes 2\n"},
         // A run under way: started, a stick grown and dropped, the hero walking it.
         {"StickHerooo", "wait 1\nkey Space\nwait 1\nhold-key Space 0.7\n"},
+        // A run under way: started, the runner dashing (timedPresses keeps it jumping).
+        {"GeometryDash", "wait 0.5\nkey Space\n"},
     };
     return scripts;
+}
+
+// Space pressed at these frames after the script (the settling ones counted), where a scene's
+// play ends without a player: GeometryDash's runner clears what seed 1 brings it for 900 frames.
+const std::map<std::string, std::vector<int>>& timedPresses() {
+    static const std::map<std::string, std::vector<int>> presses = {
+        {"GeometryDash", {96, 219, 330, 450, 576, 690, 810}},
+    };
+    return presses;
 }
 
 // A piece or object kept moving through the timed frames, where the scene has one: the jigsaw's
@@ -114,6 +125,17 @@ nlohmann::json measure(const std::string& scene, int frames) {
     auto parsed = app::parseBotScript(script == scripts.end() ? "wait 2\n" : script->second);
     if (auto* error = std::get_if<app::BotScriptError>(&parsed)) return {{"scene", scene}, {"error", error->message}};
     app::runBotScript(harness, std::get<std::vector<app::BotCommand>>(parsed), std::nullopt, {});
+    const auto presses = timedPresses().find(scene);
+    int afterScript = 0;
+    auto press = [&] {
+        if (presses != timedPresses().end()) {
+            const std::vector<int>& at = presses->second;
+            if (std::binary_search(at.begin(), at.end(), afterScript)) app.input().keyDown(rt::Key::Space);
+            else if (std::binary_search(at.begin(), at.end(), afterScript - 1)) app.input().keyUp(rt::Key::Space);
+        }
+        ++afterScript;
+    };
+    harness.setBeforeFrame(press);
     harness.frames(settleFrames);
 
     std::vector<double> cpu;
@@ -125,6 +147,7 @@ nlohmann::json measure(const std::string& scene, int frames) {
             const float a = static_cast<float>(i) * 0.05f;
             app.input().pointerMove(0, centre + rt::Vec2(std::cos(a), std::sin(a)) * 40.0f);
         }
+        press();
         const uint64_t before = allocations.load();
         const double start = threadMs();
         app.step(app::Harness::frameSeconds);

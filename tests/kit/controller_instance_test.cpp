@@ -12,6 +12,7 @@
 #include "jigsaw/audio_manager.h"
 #include "jigsaw/main_menu_control.h"
 #include "kit/scene_fixture.h"
+#include "minigames/geometrydash/geometry_dash_main.h"
 #include "shell/coins.h"
 #include "shell/flitto_scr.h"
 #include "shell/menu_holder_s.h"
@@ -24,7 +25,8 @@ template <typename T> class ControllerInstance : public ::testing::Test {};
 
 using Controllers = ::testing::Types<ads::AdManager, ads::adsRewards, ads::NativeADControl, weapons::_toyInst, weapons::spustiCyl, jigsaw::AssetsHolder,
                                      jigsaw::AudioManager, jigsaw::MainMenuControl, shell::Coins, shell::FlittoScr,
-                                     shell::menuHolderS, shell::TextManager, shell::_TheGame>;
+                                     shell::menuHolderS, shell::TextManager, shell::_TheGame,
+                                     minigames::GeometryDashMain>;
 TYPED_TEST_SUITE(ControllerInstance, Controllers);
 
 TYPED_TEST(ControllerInstance, TheFirstToWakeKeepsItAndASecondCopyDestroysItsOwnObject) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/minigames/coming_soon_scene.h"
+#include "content/minigames/geometrydash/geometry_dash_scene.h"
 #include "content/minigames/stickhero/stick_hero_scene.h"
 #include "minigames/mini_game_table.h"
 #include "runtime/core/app.h"
@@ -16,8 +17,9 @@ struct Built {
 };
 
 // The games that have their own scene; one line per game.
-constexpr std::array<Built, 1> built = {{
+constexpr std::array<Built, 2> built = {{
     {minigames::MiniGameId::StickHero, buildStickHeroScene},
+    {minigames::MiniGameId::GeometryDash, buildGeometryDashScene},
 }};
 
 const Built* builderOf(minigames::MiniGameId id) {

@@ -4,6 +4,7 @@
 
 #include "app/harness.h"
 #include "content/content.h"
+#include "content/minigames/coming_soon_scene.h"
 #include "host/recording_host.h"
 #include "minigames/mini_game_frame.h"
 #include "minigames/mini_game_scene_script.h"
@@ -50,6 +51,7 @@ TEST(MiniGameScenes, EveryGameHasItsSceneUnderItsNameAndBuildIndex) {
     }
     EXPECT_TRUE(content::miniGameSceneBuilt("StickHerooo"));
     EXPECT_TRUE(content::miniGameSceneBuilt("MainSceneJigsaw"));
+    EXPECT_TRUE(content::miniGameSceneBuilt("GeometryDash"));
     EXPECT_FALSE(content::miniGameSceneBuilt("KnifeHit"));
 }
 
@@ -58,8 +60,12 @@ TEST(MiniGameScenes, AGameStillBeingBuiltShowsItsCardAndGoesHome) {
         const char* scene;
         rt::Orientation orientation;
     };
-    for (const Case c : {Case{"StackScene", rt::Orientation::Portrait}, Case{"GeometryDash", rt::Orientation::Landscape}}) {
+    // Every landscape game may be built by now: a card made for one shows the way a waiting one would.
+    for (const Case c : {Case{"StackScene", rt::Orientation::Portrait}, Case{"LandscapeCard", rt::Orientation::Landscape}}) {
         ContentFixture f;
+        f.app.scenes().add({"LandscapeCard", 90, [](rt::Scene& scene) {
+                                content::buildComingSoonScene(scene, minigames::MiniGameId::Football);
+                            }, {}});
         f.app.startScene(c.scene);
         f.harness.advance(1);
         EXPECT_NE(f.app.scene().find("ComingSoon"), nullptr) << c.scene;
