@@ -73,6 +73,9 @@ const std::map<std::string, std::string>& typicalScripts() {
         {"StickHerooo", "wait 1\nkey Space\nwait 1\nhold-key Space 0.7\n"},
         // A run under way: started, the runner dashing (timedPresses keeps it jumping).
         {"GeometryDash", "wait 0.5\nkey Space\n"},
+        // A run under way, the snake climbing the middle and biting: eighteen runs go by first (each
+        // ended, its offer run out and Space replaying), so that the one timed lasts with seed 1.
+        {"SnakeVsBlock", "wait 0.5\nkey Space\nrepeat 18\nwait 12\nkey Space\nend\n"},
     };
     return scripts;
 }

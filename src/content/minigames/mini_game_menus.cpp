@@ -123,10 +123,11 @@ void startMenu(Builder& b, MiniGameMenus& out) {
     shade.getComponent<UiRect>()->stretch();
     shade.addComponent<UiImage>().color = palette::ink.withAlpha(0.35f);
     auto& t = root.transform();
-    // The landscape canvas has room for a title of two words on one line.
+    // The landscape canvas has room for a title of two words on one line; a long one shrinks to
+    // stay on one line of the upright canvas.
+    const float fit = b.portrait ? std::min(1.0f, 11.0f / static_cast<float>(std::max<size_t>(1, b.look.title.size()))) : 1.0f;
     b.title(t, b.look.title, {0.5f, 1}, {0, b.portrait ? -200.0f : -90.0f}, {b.portrait ? 700.0f : 1100.0f, 120},
-            b.portrait ? 88.0f : 76.0f,
-            b.look.accent);
+            (b.portrait ? 88.0f : 76.0f) * fit, b.look.accent);
     b.ui.label("Tagline", t, b.look.tagline, {0.5f, 1}, {0, b.portrait ? -330.0f : -190.0f}, {620, 90}, 30,
                Color::white(), false);
     if (b.look.launchNumber) {

@@ -4,6 +4,7 @@
 
 #include "content/minigames/coming_soon_scene.h"
 #include "content/minigames/geometrydash/geometry_dash_scene.h"
+#include "content/minigames/snakevsblock/snake_vs_block_scene.h"
 #include "content/minigames/stickhero/stick_hero_scene.h"
 #include "minigames/mini_game_table.h"
 #include "runtime/core/app.h"
@@ -17,9 +18,10 @@ struct Built {
 };
 
 // The games that have their own scene; one line per game.
-constexpr std::array<Built, 2> built = {{
+constexpr std::array<Built, 3> built = {{
     {minigames::MiniGameId::StickHero, buildStickHeroScene},
     {minigames::MiniGameId::GeometryDash, buildGeometryDashScene},
+    {minigames::MiniGameId::SnakeVsBlock, buildSnakeVsBlockScene},
 }};
 
 const Built* builderOf(minigames::MiniGameId id) {
