@@ -75,6 +75,8 @@ const std::map<std::string, std::string>& typicalScripts() {
         {"GeometryDash", "wait 0.5\nkey Space\n"},
         // A run under way, the snake climbing the middle and biting: eighteen runs go by first (each
         // ended, its offer run out and Space replaying), so that the one timed lasts with seed 1.
+        // A match against the computer under way: the ball kicked off, the computer after it.
+        {"FootballScene", "wait 0.5\nkey Space\n"},
         {"SnakeVsBlock", "wait 0.5\nkey Space\nrepeat 18\nwait 12\nkey Space\nend\n"},
     };
     return scripts;

@@ -12,7 +12,9 @@
 #include "jigsaw/audio_manager.h"
 #include "jigsaw/main_menu_control.h"
 #include "kit/scene_fixture.h"
+#include "minigames/football/football_script.h"
 #include "minigames/geometrydash/geometry_dash_main.h"
+#include "minigames/snakevsblock/snake_cam_control.h"
 #include "shell/coins.h"
 #include "shell/flitto_scr.h"
 #include "shell/menu_holder_s.h"
@@ -26,7 +28,7 @@ template <typename T> class ControllerInstance : public ::testing::Test {};
 using Controllers = ::testing::Types<ads::AdManager, ads::adsRewards, ads::NativeADControl, weapons::_toyInst, weapons::spustiCyl, jigsaw::AssetsHolder,
                                      jigsaw::AudioManager, jigsaw::MainMenuControl, shell::Coins, shell::FlittoScr,
                                      shell::menuHolderS, shell::TextManager, shell::_TheGame,
-                                     minigames::GeometryDashMain>;
+                                     minigames::GeometryDashMain, minigames::SnakeCamControl, minigames::FootballScript>;
 TYPED_TEST_SUITE(ControllerInstance, Controllers);
 
 TYPED_TEST(ControllerInstance, TheFirstToWakeKeepsItAndASecondCopyDestroysItsOwnObject) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/minigames/coming_soon_scene.h"
+#include "content/minigames/football/football_scene.h"
 #include "content/minigames/geometrydash/geometry_dash_scene.h"
 #include "content/minigames/snakevsblock/snake_vs_block_scene.h"
 #include "content/minigames/stickhero/stick_hero_scene.h"
@@ -18,10 +19,11 @@ struct Built {
 };
 
 // The games that have their own scene; one line per game.
-constexpr std::array<Built, 3> built = {{
+constexpr std::array<Built, 4> built = {{
     {minigames::MiniGameId::StickHero, buildStickHeroScene},
     {minigames::MiniGameId::GeometryDash, buildGeometryDashScene},
     {minigames::MiniGameId::SnakeVsBlock, buildSnakeVsBlockScene},
+    {minigames::MiniGameId::Football, buildFootballScene},
 }};
 
 const Built* builderOf(minigames::MiniGameId id) {
