@@ -47,7 +47,8 @@ void FootballPlayerScript::moveTo(rt::Vec2 world) {
 
 void FootballPlayerScript::update() {
     const FootballScript* game = FootballScript::Instance(app());
-    if (!game || !game->inPlay() || isThisAI || !thisBody) return;
+    // Paused, the keys and fingers answer the exit menu.
+    if (!game || !game->inPlay() || isThisAI || !thisBody || app().clock().timeScale() == 0) return;
     follow();
 }
 

@@ -82,6 +82,7 @@ public:
     static int openObstacles(int score, int poolSize);
 
     MiniGameFrame& frame() const { return *frame_; }
+    bool hasFrame() const { return frame_ != nullptr; }
     GeometryDashPlayer* runner() const;
 
 protected:

@@ -32,7 +32,7 @@ GeometryDashMain* GeometryDashPlayer::game() const { return GeometryDashMain::In
 
 bool GeometryDashPlayer::inPlay() const {
     const GeometryDashMain* main = game();
-    return main && main->frame().gameOn;
+    return main && main->hasFrame() && main->frame().gameOn;
 }
 
 void GeometryDashPlayer::showChild(int index, bool on) {
@@ -40,7 +40,8 @@ void GeometryDashPlayer::showChild(int index, bool on) {
 }
 
 void GeometryDashPlayer::update() {
-    if (!inPlay()) return;
+    // Paused, a press is the player's answer to the exit menu, not a jump.
+    if (!inPlay() || app().clock().timeScale() == 0) return;
     GeometryDashMain& main = *game();
     if (main.frame().pressBegan() && canJump && thisRb) {
         main.PlayJumpSound();

@@ -77,6 +77,19 @@ TEST(GeometryDash, TheKeyThatStartsTheRunIsNotAlsoAJump) {
     }
 }
 
+TEST(GeometryDash, APressWhilePausedIsNoJump) {
+    GeometryDashFixture f;
+    f.harness.back();
+    f.harness.frames(1);
+    ASSERT_TRUE(f.shown("ExitMenu"));
+    f.jump();
+    f.harness.key(rt::Key::Up);
+    ASSERT_TRUE(f.harness.tapObject("ResumeButton"));
+    f.harness.frames(2);
+    EXPECT_TRUE(f.standing());
+    EXPECT_EQ(f.plays("gdJump"), 0u);
+}
+
 TEST(GeometryDash, ItJumpsOnlyFromWhereItStandsAndLandsOnPillars) {
     GeometryDashFixture f;
     f.harness.advance(0.2);
