@@ -57,8 +57,9 @@ constexpr float entryX = -0.5f;       // obstacle-local x of the trigger the pas
 constexpr float musicVolume = 0.35f;
 }  // namespace layout
 
-enum Order { skyOrder = -100, gridOrder = -95, towerOrder = -90, groundOrder = -10, blockOrder = 0, spikeOrder = 2,
-             sawOrder = 4, shineOrder = 6, diamondOrder = 7, trailOrder = 9, runnerOrder = 10, burstOrder = 12 };
+// Saws and bars under the floor, so that those on it sink in.
+enum Order { skyOrder = -100, gridOrder = -95, towerOrder = -90, sawOrder = -12, groundOrder = -10, blockOrder = 0,
+             spikeOrder = 2, shineOrder = 6, diamondOrder = 7, trailOrder = 9, runnerOrder = 10, burstOrder = 12 };
 
 GameObject& sprite(Scene& scene, const SpriteAtlas& atlas, std::string name, const char* picture, Transform* parent, Vec3 at,
                    int order, Vec3 scale = {1, 1, 1}) {
@@ -368,7 +369,7 @@ void hud(Scene& scene, minigames::MiniGameFrame& frame, GeometryDashMain& game) 
         {.title = "GEOMETRY DASH", .tagline = "Tap, click or press Space to jump.\nLand on blocks, dodge spikes and saws!",
          .launchNumber = 12, .accent = palette::yellow, .scoreColor = Color::white()});
     kit::UiKit ui{scene, kit::UiFaces::standard(scene), &frame.gameObject()};
-    auto& hint = ui.label("Hint", menus.gameMenu->transform(), "TAP OR SPACE TO JUMP", {0.5f, 0.5f}, {0, 40}, {700, 60}, 38,
+    auto& hint = ui.label("Hint", menus.gameMenu->transform(), "TAP OR SPACE TO JUMP", {0.5f, 0.5f}, {0, -60}, {700, 60}, 38,
                           Color::white());
     hint.gameObject().addComponent<Pulse>().amount = 1.08f;
     game.hint = hint.gameObject().id();
