@@ -56,8 +56,6 @@ protected:
 
 private:
     void follow();
-    rt::Vec2 target_{0, 0};
-    bool hasTarget_ = false;
     int finger_ = -1;  // the touch it follows, or -1
 };
 

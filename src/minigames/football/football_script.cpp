@@ -56,7 +56,6 @@ FootballPlayerScript* FootballScript::striker(rt::ObjectId id) const {
 
 void FootballScript::recordStart() {
     Statics& s = statics(app());
-    s.s_ball = ball;
     s.s_score = score;
     s.p1Score = s.p2Score = 0;
     RefresPlayerScore();

@@ -39,7 +39,6 @@ public:
     // Class-wide fields.
     struct Statics {
         bool useAI = false;                // one player: "Player2" is the computer's
-        rt::ObjectId s_ball;
         int p1Score = 0;                   // goals into "RightGoal", by the left (yellow) striker
         int p2Score = 0;                   // goals into "LeftGoal", by the right (blue) striker
         rt::UiText* s_score = nullptr;     // the "a : b" display

@@ -7,7 +7,6 @@
 #include "runtime/core/app.h"
 #include "runtime/core/singleton.h"
 #include "runtime/physics/collider2d.h"
-#include "runtime/physics/collision2d.h"
 
 namespace minigames {
 
@@ -150,14 +149,6 @@ rt::Sequence GeometryDashMain::passedObstacle(rt::ObjectId obstacle) {
     if (!frame().gameOn) co_return;
     checkForColision = true;
     frame().show(obstacle, false);
-}
-
-// A solid part that meets the camera's bar (should a scene make it solid) is simply passed.
-void GeometryDashMain::onCollisionEnter2D(const rt::Collision2D& collision) {
-    if (!frame_) return;
-    collision.gameObject().setActive(false);
-    frame().addScoreUnshown(1);
-    GenerateNextObstacle();
 }
 
 // --- the runner's calls -------------------------------------------------------------------------

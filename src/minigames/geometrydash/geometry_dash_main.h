@@ -90,7 +90,6 @@ protected:
     void update() override;
     void onDestroy() override;
     void onTriggerEnter2D(rt::Collider2D& other) override;
-    void onCollisionEnter2D(const rt::Collision2D& collision) override;
 
     void recordStart() override;
     void resetRun() override;
