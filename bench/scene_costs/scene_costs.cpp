@@ -94,6 +94,13 @@ const std::map<std::string, std::string>& typicalScripts() {
         {"BallShoot", "wait 1\nkey Space\nwait 0.5\npress 0.5 0.5\n"},
         // A run with the ball back on the floor after two jumps, the obstacle turning above.
         {"BallJump", "wait 1\nkey Space\nwait 0.3\nkey Space\nwait 0.3\nkey Space\n"},
+        // A run under way: started, the runner dashing (kept jumping below).
+        {"GeometryDash", "wait 0.5\nkey Space\n"},
+        // A match against the computer under way: the ball kicked off, the computer after it.
+        {"FootballScene", "wait 0.5\nkey Space\n"},
+        // A run under way, the snake climbing the middle and biting: eighteen runs go by first (each
+        // ended, its offer run out and Space replaying), so that the one timed lasts with seed 1.
+        {"SnakeVsBlock", "wait 0.5\nkey Space\nrepeat 18\nwait 12\nkey Space\nend\n"},
     };
     return scripts;
 }
@@ -108,6 +115,12 @@ bool dragsWhileTimed(const std::string& scene) { return scene == "MainSceneJigsa
 using KeptPlay = void (*)(rt::App&, int frame);
 KeptPlay playsOn(const std::string& scene) {
     static const std::map<std::string, KeptPlay> plays = {
+        // Space at the frames where the runner must jump what seed 1 brings it.
+        {"GeometryDash", [](rt::App& app, int frame) {
+             static constexpr int jumps[] = {96, 219, 330, 450, 576, 690, 810};
+             if (std::binary_search(std::begin(jumps), std::end(jumps), frame)) app.input().keyDown(rt::Key::Space);
+             if (std::binary_search(std::begin(jumps), std::end(jumps), frame - 1)) app.input().keyUp(rt::Key::Space);
+         }},
         // The skier crosses the slope in two seconds: a turn each crossing, right first.
         {"ChillySki", [](rt::App& app, int frame) {
              const rt::Key turn = (frame / 120) % 2 == 0 ? rt::Key::Right : rt::Key::Left;

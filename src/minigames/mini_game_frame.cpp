@@ -402,7 +402,12 @@ void MiniGameFrame::pressWithKeyboard() {
     if (shown(exitMenu)) return;
     const rt::ObjectId target = shown(startMenu) ? startButton : shown(gameOverMenu) ? replayButton : rt::ObjectId{};
     if (rt::GameObject* object = scene().resolve(target))
-        if (auto* button = object->getComponent<rt::UiButton>(); button && object->activeInHierarchy()) button->click();
+        if (auto* button = object->getComponent<rt::UiButton>(); button && object->activeInHierarchy()) {
+            button->click();
+            // The key pressed the button; the run it started does not also take it as a press.
+            keysUsedFrame_ = app().clock().frameCount();
+            fingerFrame_ = ~uint64_t{0};
+        }
 }
 
 void MiniGameFrame::refreshFinger() {
@@ -419,6 +424,7 @@ void MiniGameFrame::refreshFinger() {
     began_ = input.pressBegan() && pointerInPlay_;
     held_ = input.pressHeld() && pointerInPlay_;
     ended_ = input.pressEnded() && pointerInPlay_;
+    if (keysUsedFrame_ == frame) return;
     for (rt::Key key : playKeys) {
         began_ = began_ || input.keyPressed(key);
         held_ = held_ || input.keyHeld(key);

@@ -100,6 +100,8 @@ public:
     int diamonds() const { return diamonds_; }
     void setScore(int value);
     void addScore(int points);
+    // Adds to the run's score without touching the in-play display (the next change shows it).
+    void addScoreUnshown(int points) { score_ += points; }
     void addDiamonds(int count);
     int best() const;
     // The in-memory run counter, or the controller's copy of its stored one.
@@ -181,6 +183,7 @@ private:
     uint64_t fingerFrame_ = ~uint64_t{0};
     bool pointerInPlay_ = false;
     bool began_ = false, held_ = false, ended_ = false;
+    uint64_t keysUsedFrame_ = ~uint64_t{0};  // the frame in which a key pressed a menu button
 };
 
 }  // namespace minigames

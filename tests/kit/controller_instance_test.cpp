@@ -13,7 +13,10 @@
 #include "minigames/balljump/ball_jump_main.h"
 #include "minigames/ballshoot/ball_shoot_main.h"
 #include "minigames/droptheball/drop_the_ball_main.h"
+#include "minigames/football/football_script.h"
+#include "minigames/geometrydash/geometry_dash_main.h"
 #include "minigames/knifehit/knife_main_script.h"
+#include "minigames/snakevsblock/snake_cam_control.h"
 #include "minigames/spaceshooter/space_shooter_script.h"
 #include "minigames/stack/stack_main.h"
 #include "shell/coins.h"
@@ -50,7 +53,10 @@ using Controllers = ::testing::Types<
     minigames::DropTheBallMain,
     minigames::BallShootMain,
     minigames::BallJumpMain,
-    shell::ColorCorrectionRamp>;
+    shell::ColorCorrectionRamp,
+    minigames::GeometryDashMain,
+    minigames::SnakeCamControl,
+    minigames::FootballScript>;
 TYPED_TEST_SUITE(ControllerInstance, Controllers);
 
 TYPED_TEST(ControllerInstance, TheFirstToWakeKeepsItAndASecondCopyDestroysItsOwnObject) {

@@ -13,7 +13,6 @@
 #include "content/kit/palette.h"
 #include "content/kit/pop_in.h"
 #include "content/minigames/hub_art.h"
-#include "content/minigames/mini_game_scenes.h"
 #include "minigames/mini_game_scene_script.h"
 
 namespace content {
@@ -63,14 +62,6 @@ void gameTile(kit::UiKit& ui, Transform& parent, minigames::MiniGameSceneScript&
     image.sprite = hub_art::atlas(ui.scene).get(hub_art::pictureName(launch.number));
     image.raycastTarget = false;
     ui.label("Name", tile.transform(), hub_art::title(launch.number), {0.5f, 0}, {0, layout::inset}, {200, 28}, 21);
-
-    if (!miniGameSceneBuilt(launch.scene)) {
-        auto& tag = ui.rect("Soon", tile.transform(), {1, 1}, {-2, -2}, {78, 30});
-        ui.sliced(ui.image(tag, names::buttonPink), main_scene_art::buttonBorder * 0.4f);
-        tag.getComponent<UiImage>()->raycastTarget = false;
-        tag.transform().setLocalEulerAngles({0, 0, -8});
-        ui.label("Label", tag.transform(), "SOON", {0.5f, 0.5f}, {0, 2}, {78, 30}, 17);
-    }
 }
 
 void siblingRow(kit::UiKit& ui, Transform& panel, minigames::MiniGameSceneScript& hub) {

@@ -44,8 +44,13 @@ struct Builder {
     // A card in the middle, scaled down on the short landscape canvas.
     GameObject& card(Transform& parent, Vec2 size) {
         auto& panel = ui.panel("Panel", parent, size);
-        panel.addComponent<PopIn>().from = 0.8f;
-        if (!portrait) panel.transform().setLocalScale({0.78f, 0.78f, 1});
+        auto& pop = panel.addComponent<PopIn>();
+        pop.from = 0.8f;
+        // The short landscape canvas: tall cards shrink further to keep clear of its edges.
+        if (!portrait) {
+            pop.to = std::min(0.78f, 640 / size.y);
+            panel.transform().setLocalScale({pop.to, pop.to, 1});
+        }
         return panel;
     }
 
@@ -118,14 +123,16 @@ void startMenu(Builder& b, MiniGameMenus& out) {
     shade.getComponent<UiRect>()->stretch();
     shade.addComponent<UiImage>().color = palette::ink.withAlpha(0.35f);
     auto& t = root.transform();
-    // A long name shrinks to stay on one line (a bold capital is about 0.72 of the size wide).
-    const float titleSize = std::min(b.portrait ? 88.0f : 76.0f, 680 / (0.72f * static_cast<float>(b.look.title.size())));
-    b.title(t, b.look.title, {0.5f, 1}, {0, b.portrait ? -200.0f : -90.0f}, {700, 120}, titleSize, b.look.accent);
+    // The landscape canvas has room for a title of two words on one line; a long one shrinks to
+    // stay on one line of the upright canvas.
+    const float fit = b.portrait ? std::min(1.0f, 11.0f / static_cast<float>(std::max<size_t>(1, b.look.title.size()))) : 1.0f;
+    b.title(t, b.look.title, {0.5f, 1}, {0, b.portrait ? -200.0f : -90.0f}, {b.portrait ? 700.0f : 1100.0f, 120},
+            (b.portrait ? 88.0f : 76.0f) * fit, b.look.accent);
     b.ui.label("Tagline", t, b.look.tagline, {0.5f, 1}, {0, b.portrait ? -330.0f : -190.0f}, {620, 90}, 30,
                Color::white(), false);
     if (b.look.launchNumber) {
-        auto& card = b.ui.rect("Picture", t, {0.5f, 0.5f}, {0, b.portrait ? 90.0f : 20.0f},
-                               b.portrait ? Vec2(432, 270) : Vec2(336, 210));
+        auto& card = b.ui.rect("Picture", t, {0.5f, 0.5f}, {0, b.portrait ? 90.0f : 5.0f},
+                               b.portrait ? Vec2(432, 270) : Vec2(304, 190));
         auto& image = card.addComponent<UiImage>();
         image.sprite = hub_art::atlas(b.ui.scene).get(hub_art::pictureName(b.look.launchNumber));
         image.raycastTarget = false;

@@ -1,8 +1,5 @@
 #pragma once
-// Every mini-game scene, registered under its name and build index: the games built so far with
-// their own builders, the others with a short "coming soon" card that goes home again.
-#include <string_view>
-
+// Every mini-game scene, registered under its name and build index with its own builder.
 namespace rt {
 class App;
 }
@@ -10,8 +7,5 @@ class App;
 namespace content {
 
 void registerMiniGameScenes(rt::App& app);
-
-// False only for a mini-game scene that shows the "coming soon" card (any other scene is built).
-bool miniGameSceneBuilt(std::string_view scene);
 
 }  // namespace content

@@ -48,32 +48,19 @@ TEST(MiniGameScenes, EveryGameHasItsSceneUnderItsNameAndBuildIndex) {
         ASSERT_NE(byName, nullptr) << row.scene;
         EXPECT_EQ(f.app.scenes().find(row.buildIndex), byName) << row.scene;
     }
-    EXPECT_TRUE(content::miniGameSceneBuilt("StickHerooo"));
-    EXPECT_TRUE(content::miniGameSceneBuilt("MainSceneJigsaw"));
-    EXPECT_FALSE(content::miniGameSceneBuilt("FootballScene"));
 }
 
-TEST(MiniGameScenes, AGameStillBeingBuiltShowsItsCardAndGoesHome) {
-    struct Case {
-        const char* scene;
-        rt::Orientation orientation;
-    };
-    for (const Case c : {Case{"SnakeVsBlock", rt::Orientation::Portrait}, Case{"GeometryDash", rt::Orientation::Landscape}}) {
+// Each game opens on its start menu, turned the way its row says, with the frame's menus.
+TEST(MiniGameScenes, EveryGameOpensOnItsStartMenuInItsOrientation) {
+    for (const minigames::MiniGameRow& row : minigames::miniGameRows()) {
         ContentFixture f;
-        f.app.startScene(c.scene);
-        f.harness.advance(1);
-        EXPECT_NE(f.app.scene().find("ComingSoon"), nullptr) << c.scene;
-        EXPECT_EQ(f.app.screen().orientation(), c.orientation) << c.scene;
-        f.harness.advance(2.1);
-        EXPECT_EQ(f.app.scene().name(), "mainScene") << c.scene;
-        EXPECT_EQ(f.app.prefs().getInt("upaliMGames"), 1);
+        ASSERT_TRUE(f.app.startScene(row.scene)) << row.scene;
+        f.harness.advance(0.5);
+        EXPECT_EQ(f.app.screen().orientation(), row.orientation) << row.scene;
+        for (const char* menu : {"StartMenu", "GameMenu", "ExitMenu", "GameOverMenu"})
+            EXPECT_NE(f.anyNamed(menu), nullptr) << row.scene << ": " << menu;
+        EXPECT_NE(f.app.scene().find("StartMenu"), nullptr) << row.scene << ": the start menu shows";
     }
-    ContentFixture f;
-    f.app.startScene("FootballScene");
-    f.harness.advance(0.5);
-    ASSERT_TRUE(f.harness.tapObject("ComingSoonHome"));
-    f.harness.frames(1);
-    EXPECT_EQ(f.app.scene().name(), "mainScene") << "its button goes home at once";
 }
 
 TEST(MiniGameScenes, StickHeroHasTheObjectsEveryGameShares) {

@@ -1,0 +1,101 @@
+#include "content/minigames/snakevsblock/snake_vs_block_art.h"
+
+#include "content/kit/atlas_holder.h"
+#include "content/kit/palette.h"
+#include "runtime/art/atlas_builder.h"
+#include "runtime/art/vector_canvas.h"
+
+namespace content::snake_vs_block_art {
+namespace {
+
+using namespace rt;
+using namespace palette;
+
+Image field() {
+    Image image(900, 900);
+    VectorCanvas c(image);
+    for (int lane = 1; lane < 5; ++lane)
+        for (int dot = 0; dot < 10; ++dot)
+            c.fillCircle({lane * 180.0f, dot * 90.0f + 45}, 5, Color::white().withAlpha(0.07f));
+    for (int i = 0; i < 9; ++i) {
+        const float x = static_cast<float>((i * 233) % 860 + 20), y = static_cast<float>((i * 397) % 860 + 20);
+        c.fillCircle({x, y}, 3, Color::white().withAlpha(0.12f));
+    }
+    return image;
+}
+
+Image block() {
+    Image image(180, 180);
+    VectorCanvas c(image);
+    c.fillRoundedRect(5, 5, 170, 170, 26, Color::white());
+    c.fillRoundedRect(5, 120, 170, 55, CornerRadii(0, 0, 26, 26), Color::black().withAlpha(0.16f));
+    c.fillRoundedRect(20, 14, 140, 16, 8, Color::white().withAlpha(0.5f));
+    c.strokeRoundedRect(5, 5, 170, 170, 26, ink.withAlpha(0.6f), 6);
+    return image;
+}
+
+Image head() {
+    Image image(64, 64);
+    VectorCanvas c(image);
+    c.fillCircle({32, 32}, 28, Paint::radial({26, 24}, 34, Color::hex(0xfff3b0), yellow));
+    c.strokeCircle({32, 32}, 28, ink, 4);
+    c.fillCircle({22, 26}, 7, Color::white());
+    c.fillCircle({42, 26}, 7, Color::white());
+    c.fillCircle({23, 24}, 3.5f, ink);
+    c.fillCircle({43, 24}, 3.5f, ink);
+    return image;
+}
+
+Image segment() {
+    Image image(52, 52);
+    VectorCanvas c(image);
+    c.fillCircle({26, 26}, 22, Paint::radial({21, 19}, 28, Color::hex(0xfff3b0), yellow));
+    c.strokeCircle({26, 26}, 22, ink, 3.5f);
+    return image;
+}
+
+Image ball() {
+    Image image(52, 52);
+    VectorCanvas c(image);
+    c.fillCircle({26, 26}, 22, Paint::radial({20, 18}, 28, Color::hex(0xd8fff6), teal));
+    c.strokeCircle({26, 26}, 22, ink, 3.5f);
+    c.fillCircle({19, 18}, 5, Color::white().withAlpha(0.7f));
+    return image;
+}
+
+Image diamond() {
+    Image image(64, 64);
+    VectorCanvas c(image);
+    const Vec2 outline[] = {{18, 10}, {46, 10}, {60, 26}, {32, 58}, {4, 26}};
+    c.fillPolygon(outline, Paint::linear({0, 10}, {0, 58}, Color::hex(0x9ff3ff), Color::hex(0x1e9bd7)));
+    const Vec2 table[] = {{18, 10}, {46, 10}, {40, 26}, {24, 26}};
+    c.fillPolygon(table, Color::white().withAlpha(0.5f));
+    const Vec2 side[] = {{40, 26}, {60, 26}, {32, 58}};
+    c.fillPolygon(side, Color::hex(0x1577b0).withAlpha(0.6f));
+    c.strokePolygon(outline, ink, StrokeStyle{3.5f, LineCap::Round, LineJoin::Round});
+    return image;
+}
+
+Image spark() {
+    Image image(24, 24);
+    VectorCanvas c(image);
+    c.fillCircle({12, 12}, 11, Paint::radial({12, 12}, 11, Color::white(), Color::white().withAlpha(0)));
+    c.fillCircle({12, 12}, 5, Color::white());
+    return image;
+}
+
+void draw(AtlasBuilder& builder) {
+    builder.add(names::field, field());
+    builder.add(names::block, block());
+    builder.add(names::head, head());
+    builder.add(names::segment, segment());
+    builder.add(names::ball, ball());
+    builder.add(names::diamond, diamond());
+    builder.add(names::spark, spark());
+}
+
+}  // namespace
+
+const SpriteAtlas& atlas(Scene& scene) { return kit::heldAtlas(scene, "SnakeVsBlockArt", "SnakeVsBlockArt-v1", draw, pixelsPerUnit); }
+
+}  // namespace content::snake_vs_block_art
