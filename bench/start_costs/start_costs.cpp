@@ -8,7 +8,8 @@
 //
 // Figures: process start (fork) to the first frame handed to the display; the longest frame in
 // the first seconds (the loading screen prepares the main scene behind it then); draw calls of
-// the last frame and the peak resident memory, for the main scene.
+// the last frame, the peak resident memory and the drivers' heap allocations a frame, for the
+// main scene and the largest jigsaw board (warm cache only).
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -31,6 +32,7 @@ struct Run {
     double longestFrameMs = -1;
     double draws = -1;
     double peakRssMb = -1;
+    double allocationsPerFrame = -1;
 };
 
 int64_t nowNs() {
@@ -75,16 +77,17 @@ Run runGame(const std::string& game, const std::string& probe, const std::string
     Run run;
     std::ifstream in(out);
     long long firstNs = -1;
-    unsigned long long frames = 0, draws = 0;
+    unsigned long long frames = 0, draws = 0, allocs = 0;
     double longest = -1;
     std::string line;
     if (std::getline(in, line) &&
-        std::sscanf(line.c_str(), "first_frame_ns=%lld longest_frame_ms=%lf frames=%llu draws_last=%llu", &firstNs,
-                    &longest, &frames, &draws) == 4 &&
+        std::sscanf(line.c_str(), "first_frame_ns=%lld longest_frame_ms=%lf frames=%llu draws_last=%llu allocs_median=%llu",
+                    &firstNs, &longest, &frames, &draws, &allocs) == 5 &&
         firstNs > 0) {
         run.firstFrameMs = static_cast<double>(firstNs - start) / 1e6;
         run.longestFrameMs = longest;
         run.draws = static_cast<double>(draws);
+        run.allocationsPerFrame = static_cast<double>(allocs);
     }
     run.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
     std::error_code ec;
@@ -107,7 +110,8 @@ struct Case {
     const char* name;
     std::vector<std::string> args;
     double firstFrameTarget;  // ms
-    bool mainScene;           // its draw calls and memory count too
+    bool frameFigures;        // its draw calls, memory and drivers' allocations count too
+    bool cold = true;         // also run with a cold cache
 };
 
 }  // namespace
@@ -130,11 +134,13 @@ int main(int argc, char** argv) {
     const Case cases[] = {
         {"default start", {}, 150, false},
         {"--scene mainScene", {"--scene", "mainScene"}, 200, true},
+        {"15x15 jigsaw", {"--scene", "MainSceneJigsaw", "--jigsaw-size", "15"}, 1e9, true, false},
     };
     std::printf("min / median of %d fresh processes, offscreen 1280x720\n", runs);
     for (const Case& c : cases) {
         for (const bool warm : {false, true}) {
-            std::vector<double> first, longest, draws, rss;
+            if (!warm && !c.cold) continue;
+            std::vector<double> first, longest, draws, rss, allocs;
             const std::string warmCache = warm ? tempFolder("blaster-start-cache") : std::string();
             if (warm) runGame(game, probe, warmCache, c.args, 2.5);  // fills the cache
             for (int r = 0; r < runs; ++r) {
@@ -150,15 +156,19 @@ int main(int argc, char** argv) {
                 longest.push_back(run.longestFrameMs);
                 draws.push_back(run.draws);
                 rss.push_back(run.peakRssMb);
+                allocs.push_back(run.allocationsPerFrame);
             }
             std::error_code ec;
             if (warm) fs::remove_all(warmCache, ec);
             std::printf("%s, %s asset cache\n", c.name, warm ? "warm" : "cold");
-            line("process start to first drawn frame", first, c.firstFrameTarget, "ms");
-            line("longest frame after the first (2.5 s)", longest, 50, "ms");
-            if (c.mainScene) {
+            if (c.firstFrameTarget < 1e9) {
+                line("process start to first drawn frame", first, c.firstFrameTarget, "ms");
+                line("longest frame after the first (2.5 s)", longest, 50, "ms");
+            }
+            if (c.frameFigures) {
                 line("draw calls per frame", draws, 10, "");
                 line("peak RSS", rss, 150, "MB");
+                line("heap allocations per frame (drivers)", allocs, 60, "");
             }
         }
     }

@@ -138,8 +138,10 @@ std::string menuArtKey() {
     return "WeaponMenuArt-v2-" + std::to_string(defined);
 }
 
+// One page, so the carousel and the splash's cards draw every weapon in one go (phones take
+// textures of 4096 pixels a side).
 Atlas drawMenuArt() {
-    AtlasBuilder builder({.trimPages = true});
+    AtlasBuilder builder({.maxPageSize = 4096, .trimPages = true});
     const auto& pictures = drawnPictures();
     for (int i = 0; i < weapon_roster::count; ++i) builder.add(pictureName(i), pictures[i]);
     builder.add("padlock", padlock());

@@ -33,6 +33,8 @@ public:
 
     // Where sprite-like renderers add their quads.
     SpriteBatch& sprites() { return sprites_; }
+    // The camera's world -> clip transform, so sprites apart on screen may share a draw call.
+    void setViewProjection(const Mat4& viewProjection) { sprites_.setViewProjection(viewProjection); }
 
     // Draws sub-mesh i of `mesh` with materials[i], placed by `localToWorld`. Sub-meshes without a
     // material (or with a null one) are not drawn; extra materials are ignored. `depth` is the
