@@ -95,8 +95,20 @@ AudioSource& quietSource(Scene& scene, Transform& parent, std::string name, Audi
 // Stands in for a builder that has not landed yet, so the level changes still have a target.
 GameObject& standIn(Scene& scene, std::string name) { return scene.createObject(std::move(name)); }
 
+// Behind the scene that loads it, the asset cache's worker reads or makes the tune and the
+// sheets, so the build only uploads them; a build without a scene before it asks first thing,
+// so the worker reads while the objects are made.
+void prepareMain(App& app) {
+    if (!app.shared().get<MenuMusic>().clip) app.assets().prepareClip(std::string(sounds::menuLoopKey), [] { return sounds::menuLoop(); });
+    art::prepareAtlases(app.scene());
+    prepareSplash(app.scene());
+    prepareWeaponMenuSprites(app);
+    hub_art::prepare(app.scene());
+}
+
 void buildMain(Scene& scene) {
     App& app = scene.app();
+    prepareMain(app);
     app.screen().setOrientation(Orientation::Landscape);
     registerWeaponStage(app);
 
@@ -168,16 +180,6 @@ void buildMain(Scene& scene) {
     if (auto* carousel = menu.getComponent<shell::menuHolderS>())
         kit::wire(scene, *carousel, {{"NoVideoPanel", &shell::menuHolderS::NoVideoPanel}});
     buildWeaponHud(scene, game.InGameCanvas);
-}
-
-// Behind the scene that loads it, the asset cache's worker reads or makes the tune and the
-// sheets, so the build only uploads them.
-void prepareMain(App& app) {
-    if (!app.shared().get<MenuMusic>().clip) app.assets().prepareClip(std::string(sounds::menuLoopKey), [] { return sounds::menuLoop(); });
-    art::prepareAtlases(app.scene());
-    prepareSplash(app.scene());
-    prepareWeaponMenuSprites(app);
-    hub_art::prepare(app.scene());
 }
 
 }  // namespace
