@@ -111,20 +111,17 @@ Image star() {
     return image;
 }
 
-// The pictures are a pure function of the roster, and drawing them is the slow part of building
-// the menu, so the pixels are drawn once for the process and only packed per App.
-const std::vector<Image>& drawnPictures() {
-    static const std::vector<Image> pictures = [] {
-        std::vector<Image> all;
-        all.reserve(weapon_roster::count);
-        for (int i = 0; i < weapon_roster::count; ++i) {
-            // A weapon with its definition is drawn from its parts, as the stage shows it.
-            const WeaponDef* def = weaponDefAt(i);
-            all.push_back(def ? drawWeaponPicture(*def) : drawWeaponPicture(weaponRoster()[i].kind));
-        }
-        return all;
-    }();
-    return pictures;
+// The pictures are a pure function of the roster; they are drawn only when the asset cache has
+// no sheet of them, and go once they are packed.
+std::vector<Image> drawnPictures() {
+    std::vector<Image> all;
+    all.reserve(weapon_roster::count);
+    for (int i = 0; i < weapon_roster::count; ++i) {
+        // A weapon with its definition is drawn from its parts, as the stage shows it.
+        const WeaponDef* def = weaponDefAt(i);
+        all.push_back(def ? drawWeaponPicture(*def) : drawWeaponPicture(weaponRoster()[i].kind));
+    }
+    return all;
 }
 
 std::string pictureName(int position) { return "weapon" + std::to_string(position); }
@@ -142,8 +139,8 @@ std::string menuArtKey() {
 // textures of 4096 pixels a side).
 Atlas drawMenuArt() {
     AtlasBuilder builder({.maxPageSize = 4096, .trimPages = true});
-    const auto& pictures = drawnPictures();
-    for (int i = 0; i < weapon_roster::count; ++i) builder.add(pictureName(i), pictures[i]);
+    std::vector<Image> pictures = drawnPictures();
+    for (int i = 0; i < weapon_roster::count; ++i) builder.add(pictureName(i), std::move(pictures[i]));
     builder.add("padlock", padlock());
     builder.add("dot", dot());
     builder.add("arrow", arrow());
