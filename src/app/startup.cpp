@@ -40,6 +40,8 @@ MadeApp makeApp(const CommandLine& cl, bool headless) {
     options.prefs = rt::openPrefsStore(dataFolder);
     options.dataFolder = dataFolder;
     if (options.cacheFolder.empty()) options.cacheFolder = rt::defaultCacheFolder();
+    // A player's game prepares the next scene beside the one showing; a script's goes frame by frame.
+    options.prepareAside = !headless && cl.script.empty();
     // Headless runs stay off the network unless pointed at a banner server of their own.
     if (!headless || !cl.bannerServers.empty()) options.web = std::make_unique<rt::CurlWebClient>();
     auto app = std::make_unique<rt::App>(std::move(options));

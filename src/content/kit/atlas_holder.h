@@ -35,5 +35,11 @@ rt::SpriteAtlas& heldAtlas(rt::Scene& scene, const char* holderName, const std::
                            const std::function<void(rt::AtlasBuilder&)>& draw, float pixelsPerUnit = 100,
                            AtlasLife life = AtlasLife::Scene);
 
+// Has the asset cache read or draw, on its worker, the pages that heldAtlas with the same
+// holder, key and drawing will want next, unless `scene` holds them already: a scene that
+// shows while the next one loads calls it. `draw` then runs beside the game, so it may only draw.
+void prepareAtlas(rt::Scene& scene, const char* holderName, const std::string& cacheKey,
+                  std::function<void(rt::AtlasBuilder&)> draw);
+
 }  // namespace kit
 }  // namespace content

@@ -89,12 +89,12 @@ Image title(const Font& bold, std::string_view text) {
     const TextLayout layout = bold.layout(text, size, TextAlign::Center, 0);
     const int w = static_cast<int>(std::ceil(layout.size.x)) + 40;
     const int h = static_cast<int>(std::ceil(layout.size.y)) + 40;
-    Image image(w, h);
+    // A thick dark outline, as if the text were drawn at offsets of up to 6 pixels every 3 (9
+    // downwards, a drop shadow), spread from one drawing of it; then the face.
+    Image shape(w, h);
+    VectorCanvas(shape).drawText(bold, text, {20, 20}, size, Color::white(), TextAlign::Center, static_cast<float>(w - 40));
+    Image image = spreadCopies(shape, ink, 6, 6, 6, 9, 3);
     VectorCanvas c(image);
-    // A thick dark outline drawn as offset copies, then the face.
-    for (int dx = -6; dx <= 6; dx += 3)
-        for (int dy = -6; dy <= 9; dy += 3)
-            c.drawText(bold, text, {20.0f + dx, 20.0f + dy}, size, ink, TextAlign::Center, static_cast<float>(w - 40));
     c.drawText(bold, text, {20, 20}, size, yellow, TextAlign::Center, static_cast<float>(w - 40));
     c.save();
     c.clipRect(0, 0, static_cast<float>(w), 20 + size * 0.55f);

@@ -91,7 +91,7 @@ void buildLoading(Scene& scene) {
     const float doorHalfWidth = static_cast<float>(doorWidth) * 0.5f / loading_art::pixelsPerUnit;
     // The doors are as wide as the view, so each screen shape has its own sheet in the cache.
     const SpriteAtlas& atlas = kit::heldAtlas(
-        scene, "LoadingArt", "LoadingArt-v2-" + std::to_string(doorWidth),
+        scene, "LoadingArt", "LoadingArt-v3-" + std::to_string(doorWidth),
         [doorWidth](AtlasBuilder& builder) { drawLoading(builder, doorWidth); }, loading_art::pixelsPerUnit);
     kit::sprite(scene, atlas, "Tunnel", "tunnel", {.at = {0, 0, 1}, .order = -10});
 
@@ -100,7 +100,7 @@ void buildLoading(Scene& scene) {
     auto& load = gate.addComponent<shell::LoadScene>();
     gate.addComponent<Animator>().setController(gateController(doorHalfWidth));
     gate.addComponent<AudioSource>();
-    load.doorSnd = sounds::doorOpen();
+    load.doorSnd = app.assets().clip("doorOpen-v1", [] { return sounds::doorOpen(); });
     kit::sprite(scene, atlas, "GateLeft", "doorLeft", {.parent = &gate.transform(), .at = {-doorHalfWidth, 0, 0}});
     kit::sprite(scene, atlas, "GateRight", "doorRight", {.parent = &gate.transform(), .at = {doorHalfWidth, 0, 0}});
     // Narrower screens than 16:9 shrink the title to keep it whole.

@@ -9,6 +9,8 @@
 #include "content/main/main_scene_panels.h"
 #include "content/main/splash_builder.h"
 #include "content/main/weapon_menu_builder.h"
+#include "content/main/weapon_pictures.h"
+#include "content/minigames/hub_art.h"
 #include "content/weapons/weapon_stage.h"
 #include "runtime/anim/animator.h"
 #include "runtime/core/app.h"
@@ -95,8 +97,20 @@ AudioSource& quietSource(Scene& scene, Transform& parent, std::string name, Audi
 // Stands in for a builder that has not landed yet, so the level changes still have a target.
 GameObject& standIn(Scene& scene, std::string name) { return scene.createObject(std::move(name)); }
 
+// Behind the scene that loads it, the asset cache's worker reads or makes the tune and the
+// sheets, so the build only uploads them; a build without a scene before it asks first thing,
+// so the worker reads while the objects are made.
+void prepareMain(App& app) {
+    if (!app.shared().get<MenuMusic>().clip) app.assets().prepareClip(std::string(sounds::menuLoopKey), [] { return sounds::menuLoop(); });
+    art::prepareAtlases(app.scene());
+    prepareSplash(app.scene());
+    prepareWeaponMenuSprites(app);
+    hub_art::prepare(app.scene());
+}
+
 void buildMain(Scene& scene) {
     App& app = scene.app();
+    prepareMain(app);
     app.screen().setOrientation(Orientation::Landscape);
     registerWeaponStage(app);
 
@@ -180,6 +194,10 @@ void buildMain(Scene& scene) {
 
 }  // namespace
 
-void registerMainScene(App& app, int buildIndex) { app.scenes().add({"mainScene", buildIndex, buildMain, {}}); }
+void registerMainScene(App& app, int buildIndex) {
+    App* owner = &app;  // the scene list lives in the app, so never outlives it
+    app.scenes().add({"mainScene", buildIndex, buildMain, {[owner] { prepareMain(*owner); }},
+                      [owner] { return owner->assets().prepared(); }});
+}
 
 }  // namespace content

@@ -357,6 +357,11 @@ const SpriteAtlas& artAtlas(Scene& scene) {
     return kit::heldAtlas(scene, "MainSceneArt", artKey, addArt, artPixelsPerUnit);
 }
 
+void prepareAtlases(Scene& scene) {
+    kit::prepareAtlas(scene, "MainSceneBackdrops", backdropsKey, addBackdrops);
+    kit::prepareAtlas(scene, "MainSceneArt", artKey, addArt);
+}
+
 void addBackdrops(AtlasBuilder& builder) {
     builder.add(names::backdrop1, workshop());
     builder.add(names::backdrop2, range());

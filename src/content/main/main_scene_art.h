@@ -63,5 +63,7 @@ void addArt(rt::AtlasBuilder& builder);
 // graphics device does.
 const rt::SpriteAtlas& backdropAtlas(rt::Scene& scene);
 const rt::SpriteAtlas& artAtlas(rt::Scene& scene);
+// Has the asset cache ready both ahead, on its worker, while `scene` (another) shows.
+void prepareAtlases(rt::Scene& scene);
 
 }  // namespace content::main_scene_art

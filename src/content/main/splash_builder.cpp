@@ -39,6 +39,7 @@ using namespace rt;
 namespace art = splash_art;
 
 constexpr const char* artHolderName = "SplashArt";
+constexpr const char* splashKey = "SplashArt-v1";  // bump whenever the splash's drawing changes
 constexpr float hillTile = art::hillsWidth / art::pixelsPerUnit;  // world units
 constexpr int hillTiles = 4;  // enough to cover a 2:1 screen while one tile waits off screen
 constexpr float iconScale = 0.85f;
@@ -108,7 +109,7 @@ void drawSplash(AtlasBuilder& builder) {
 
 const SpriteAtlas& splashAtlas(Scene& scene) {
     SpriteAtlas& atlas =
-        kit::heldAtlas(scene, artHolderName, "SplashArt-v1", drawSplash, art::pixelsPerUnit, kit::AtlasLife::Run);
+        kit::heldAtlas(scene, artHolderName, splashKey, drawSplash, art::pixelsPerUnit, kit::AtlasLife::Run);
     atlas.setPivot("corner", {0, 0});  // again on the kept one: the same pivot
     return atlas;
 }
@@ -499,6 +500,8 @@ GameObject& buildSlideMenu(Scene& scene, const SpriteAtlas& atlas, const View& v
 }
 
 }  // namespace
+
+void prepareSplash(Scene& scene) { kit::prepareAtlas(scene, artHolderName, splashKey, drawSplash); }
 
 SplashParts buildSplash(Scene& scene) {
     Scene::BuildScope scope(scene);

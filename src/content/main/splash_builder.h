@@ -34,5 +34,7 @@ struct SplashParts {
 };
 
 SplashParts buildSplash(rt::Scene& scene);
+// Has the asset cache ready the splash's atlas ahead, on its worker, while `scene` (another) shows.
+void prepareSplash(rt::Scene& scene);
 
 }  // namespace content

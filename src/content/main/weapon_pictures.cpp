@@ -111,48 +111,62 @@ Image star() {
     return image;
 }
 
-// The pictures are a pure function of the roster, and drawing them is the slow part of building
-// the menu, so the pixels are drawn once for the process and only packed per App.
-const std::vector<Image>& drawnPictures() {
-    static const std::vector<Image> pictures = [] {
-        std::vector<Image> all;
-        all.reserve(weapon_roster::count);
-        for (int i = 0; i < weapon_roster::count; ++i) {
-            // A weapon with its definition is drawn from its parts, as the stage shows it.
-            const WeaponDef* def = weaponDefAt(i);
-            all.push_back(def ? drawWeaponPicture(*def) : drawWeaponPicture(weaponRoster()[i].kind));
-        }
-        return all;
-    }();
-    return pictures;
+// The pictures are a pure function of the roster; they are drawn only when the asset cache has
+// no sheet of them, and go once they are packed.
+std::vector<Image> drawnPictures() {
+    std::vector<Image> all;
+    all.reserve(weapon_roster::count);
+    for (int i = 0; i < weapon_roster::count; ++i) {
+        // A weapon with its definition is drawn from its parts, as the stage shows it.
+        const WeaponDef* def = weaponDefAt(i);
+        all.push_back(def ? drawWeaponPicture(*def) : drawWeaponPicture(weaponRoster()[i].kind));
+    }
+    return all;
 }
 
 std::string pictureName(int position) { return "weapon" + std::to_string(position); }
 
+
+// Drawn once and then read from the asset cache; bump the key's version when any of it changes
+// (the weapons drawn from their definitions count their own versions in).
+std::string menuArtKey() {
+    int defined = 0;
+    for (const WeaponDef& def : weaponDefs()) defined += (def.position + 1) * def.artVersion;
+    return "WeaponMenuArt-v2-" + std::to_string(defined);
+}
+
+// One page, so the carousel and the splash's cards draw every weapon in one go (phones take
+// textures of 4096 pixels a side).
+Atlas drawMenuArt() {
+    AtlasBuilder builder({.maxPageSize = 4096, .trimPages = true});
+    std::vector<Image> pictures = drawnPictures();
+    for (int i = 0; i < weapon_roster::count; ++i) builder.add(pictureName(i), std::move(pictures[i]));
+    builder.add("padlock", padlock());
+    builder.add("dot", dot());
+    builder.add("arrow", arrow());
+    builder.add("glow", glow());
+    builder.add("panel", panel());
+    builder.add("button", button());
+    builder.add("play", playIcon());
+    builder.add("star", star());
+    return builder.build();
+}
+
+bool menuArtHeld(App& app) {
+    const auto& state = app.shared().get<WeaponArtState>();
+    return state.holder.valid() && app.scene().resolve(state.holder);
+}
+
 }  // namespace
+
+void prepareWeaponMenuSprites(App& app) {
+    if (!menuArtHeld(app)) app.assets().prepareAtlas(menuArtKey(), drawMenuArt);
+}
 
 const WeaponMenuSprites& weaponMenuSprites(App& app) {
     auto& state = app.shared().get<WeaponArtState>();
-    if (state.holder.valid() && app.scene().resolve(state.holder)) return state.sprites;
-
-    // Drawn once and then read from the asset cache; bump the key's version when any of it changes
-    // (the weapons drawn from their definitions count their own versions in).
-    int defined = 0;
-    for (const WeaponDef& def : weaponDefs()) defined += (def.position + 1) * def.artVersion;
-    const Atlas packed = app.assets().atlas("WeaponMenuArt-v2-" + std::to_string(defined), [] {
-        AtlasBuilder builder;
-        const auto& pictures = drawnPictures();
-        for (int i = 0; i < weapon_roster::count; ++i) builder.add(pictureName(i), pictures[i]);
-        builder.add("padlock", padlock());
-        builder.add("dot", dot());
-        builder.add("arrow", arrow());
-        builder.add("glow", glow());
-        builder.add("panel", panel());
-        builder.add("button", button());
-        builder.add("play", playIcon());
-        builder.add("star", star());
-        return builder.build();
-    });
+    if (menuArtHeld(app)) return state.sprites;
+    const Atlas packed = app.assets().atlas(menuArtKey(), drawMenuArt);
 
     auto& owner = app.scene().createObject("WeaponMenuArt");
     app.scene().dontDestroyOnLoad(owner);

@@ -34,5 +34,7 @@ constexpr float buttonBorder = 34;  // sprite pixels of the button's rounded end
 }  // namespace weapon_pictures
 
 const WeaponMenuSprites& weaponMenuSprites(rt::App& app);
+// Has the asset cache ready the menu's atlas ahead, on its worker, unless it is held already.
+void prepareWeaponMenuSprites(rt::App& app);
 
 }  // namespace content

@@ -270,6 +270,9 @@ constexpr std::array<Entry, 15> entries = {{
     {16, "Jigsaw Puzzle", jigsaw},
 }};
 
+constexpr const char* holderName = "MiniGameHubArt";
+constexpr const char* cacheKey = "MiniGameHubArt-v1";  // bump whenever a picture's drawing changes
+
 void draw(AtlasBuilder& builder) {
     for (const Entry& entry : entries) builder.add(pictureName(entry.number), entry.draw());
 }
@@ -284,6 +287,8 @@ std::string title(int launchNumber) {
     return {};
 }
 
-const SpriteAtlas& atlas(Scene& scene) { return kit::heldAtlas(scene, "MiniGameHubArt", "MiniGameHubArt-v1", draw, 100); }
+const SpriteAtlas& atlas(Scene& scene) { return kit::heldAtlas(scene, holderName, cacheKey, draw, 100); }
+
+void prepare(Scene& scene) { kit::prepareAtlas(scene, holderName, cacheKey, draw); }
 
 }  // namespace content::hub_art

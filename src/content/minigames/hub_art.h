@@ -22,5 +22,7 @@ std::string title(int launchNumber);
 
 // The atlas of a scene, drawn on first use and held by its root object "MiniGameHubArt".
 const rt::SpriteAtlas& atlas(rt::Scene& scene);
+// Has the asset cache ready it ahead, on its worker, while `scene` (another) shows.
+void prepare(rt::Scene& scene);
 
 }  // namespace content::hub_art

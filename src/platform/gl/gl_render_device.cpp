@@ -124,16 +124,23 @@ GlRenderDevice::~GlRenderDevice() {
 // ---- Textures
 
 void GlRenderDevice::upload(GLuint texture, const Image& image) {
-    // Images are stored top row first; GL puts the first row at v = 0, the bottom.
+    // Images are stored top row first; GL puts the first row at v = 0, the bottom. The rows go up
+    // flipped a band at a time, so no copy of a whole page is made or kept.
+    constexpr int bandRows = 32;
     const size_t rowBytes = static_cast<size_t>(image.width) * 4;
-    staging_.resize(rowBytes * image.height);
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(&staging_[(image.height - 1 - y) * rowBytes], &image.pixels[y * rowBytes], rowBytes);
-    }
+    staging_.resize(rowBytes * static_cast<size_t>(std::min(bandRows, image.height)));
     gl::pixelStorei(GL_UNPACK_ALIGNMENT, 4);
     gl::bindTexture(GL_TEXTURE_2D, texture);
-    gl::texImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                   staging_.data());
+    gl::texImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int top = 0; top < image.height; top += bandRows) {
+        const int rows = std::min(bandRows, image.height - top);
+        for (int i = 0; i < rows; ++i)
+            std::memcpy(&staging_[static_cast<size_t>(rows - 1 - i) * rowBytes],
+                        &image.pixels[static_cast<size_t>(top + i) * rowBytes], rowBytes);
+        // Image rows top..top+rows-1 land on GL rows height-top-rows .. height-top-1.
+        gl::texSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - top - rows, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                          staging_.data());
+    }
     gl::bindTexture(GL_TEXTURE_2D, 0);
 }
 

@@ -106,7 +106,7 @@ private:
     std::unordered_map<uint32_t, Target> targets_;
     uint32_t nextTexture_ = 1;
     uint32_t nextTarget_ = 1;
-    std::vector<uint8_t> staging_;  // flipped rows for uploads and reads; reused
+    std::vector<uint8_t> staging_;  // one band of flipped rows for uploads; reused
 
     GlEffectChain chain_;
     PixelSize screen_;

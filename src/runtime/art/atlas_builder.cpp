@@ -216,6 +216,19 @@ Atlas AtlasBuilder::build() const {
         pending = std::move(carried);
     }
 
+    if (settings_.trimPages) {
+        std::vector<std::pair<int, int>> used(pageSizes.size(), {1, 1});
+        for (const Cell& c : cells) {
+            if (c.page < 0) continue;
+            auto& [w, h] = used[static_cast<size_t>(c.page)];
+            w = std::max(w, c.x + c.w - pad);
+            h = std::max(h, c.y + c.h - pad);
+        }
+        for (size_t p = 0; p < pageSizes.size(); ++p) {
+            pageSizes[p].first = std::min(pageSizes[p].first, used[p].first);
+            pageSizes[p].second = std::min(pageSizes[p].second, used[p].second);
+        }
+    }
     for (const auto& [w, h] : pageSizes) atlas.pages.emplace_back(w, h, Color::clear());
     for (const Cell& c : cells) {
         if (c.page < 0) continue;

@@ -4,7 +4,7 @@
 // Each sprite is placed with its border pixels repeated `extrude` pixels outwards (so bilinear
 // filtering at its edge samples its own colour, not a neighbour's) and `padding` empty pixels
 // beyond that. Pages are powers of two, no larger than maxPageSize, and as small as the sprites
-// allow; sprites that do not fit one page spill onto more.
+// allow (trimPages cuts them further); sprites that do not fit one page spill onto more.
 //
 // UV convention: u = x / pageWidth, v = y / pageHeight with y counted down from the page image's
 // row 0. Upload a page with row 0 first (glTexImage2D from Image::pixels as they are) and v = 0 is
@@ -23,6 +23,9 @@ struct AtlasSettings {
     int padding = 2;          // empty pixels between neighbouring sprites' extruded borders
     int extrude = 1;          // border pixels repeated outwards around each sprite
     bool bleedColor = true;   // give transparent pixels their neighbours' colour (see image.h)
+    // Each page cut down to the sprites it holds (then not a power of two): less to keep, read
+    // and upload. Sprites sample the same texels either way.
+    bool trimPages = false;
 };
 
 struct AtlasRegion {

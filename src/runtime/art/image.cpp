@@ -134,6 +134,45 @@ void bleedColorIntoTransparent(Image& image, int passes) {
     }
 }
 
+Image spreadCopies(const Image& shape, Color color, int left, int right, int up, int down, int step) {
+    Image out(shape.width, shape.height);
+    if (shape.empty() || step <= 0) return out;
+    const int w = shape.width, h = shape.height;
+    // The product separates: across the rows first, then down the columns of what is left.
+    std::vector<float> clearRow(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float keep = 1;
+            for (int dx = -left; dx <= right; dx += step) {
+                const int sx = x - dx;
+                if (sx >= 0 && sx < w) keep *= 1.0f - shape.at(sx, y)[3] * (1.0f / 255.0f);
+            }
+            clearRow[static_cast<size_t>(y) * w + x] = keep;
+        }
+    }
+    const uint8_t r = static_cast<uint8_t>(std::clamp(color.r, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const uint8_t g = static_cast<uint8_t>(std::clamp(color.g, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const uint8_t b = static_cast<uint8_t>(std::clamp(color.b, 0.0f, 1.0f) * 255.0f + 0.5f);
+    const float a = std::clamp(color.a, 0.0f, 1.0f);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float keep = 1;
+            for (int dy = -up; dy <= down; dy += step) {
+                const int sy = y - dy;
+                if (sy >= 0 && sy < h) keep *= clearRow[static_cast<size_t>(sy) * w + x];
+            }
+            const float coverage = (1.0f - keep) * a;
+            if (coverage <= 0) continue;
+            uint8_t* p = out.at(x, y);
+            p[0] = r;
+            p[1] = g;
+            p[2] = b;
+            p[3] = static_cast<uint8_t>(std::min(coverage * 255.0f + 0.5f, 255.0f));
+        }
+    }
+    return out;
+}
+
 std::vector<uint8_t> encodePng(const Image& image, int compressionLevel) {
     std::vector<uint8_t> out;
     if (image.empty() || image.pixels.size() != static_cast<size_t>(image.width) * image.height * 4) {

@@ -52,6 +52,12 @@ inline void blendPremultiplied(uint8_t* dst, float r, float g, float b, float a)
 // dark fringes in from transparent black.
 void bleedColorIntoTransparent(Image& image, int passes = 2);
 
+// What drawing `shape` (a picture of one flat colour on clear) again at every offset (dx, dy),
+// dx from -left to right and dy from -up to down in steps of `step` pixels, would composite into:
+// coverage 1 - the product of (1 - coverage) over the offsets, in `color`, same size as `shape`.
+// Two passes over the pixels whatever the number of copies; a thick outline under a text.
+Image spreadCopies(const Image& shape, Color color, int left, int right, int up, int down, int step);
+
 // PNG in memory. encodePng returns an empty vector on failure; decodePng returns nothing (and logs)
 // when the bytes are not a readable PNG, or when the size the file declares is not the one asked
 // for (`width` x `height`; 0 takes any size up to 16384 a side, at most 64 megapixels). The size

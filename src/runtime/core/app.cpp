@@ -26,7 +26,7 @@ App::App(AppOptions options)
       web_(std::move(options.web)),
       prefs_(std::move(options.prefs)),
       dataFolder_(std::move(options.dataFolder)),
-      assets_(std::move(options.cacheFolder)),
+      assets_(std::move(options.cacheFolder), options.prepareAside),
       host_(std::move(options.host)),
       audio_(std::move(options.audio)),
       ownGraphics_(std::move(options.graphics)) {

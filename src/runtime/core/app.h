@@ -58,6 +58,9 @@ struct AppOptions {
     std::unique_ptr<WebClient> web;          // web GET (headless: the null client that fails them all)
     std::string dataFolder;              // where files the game makes are kept; empty: nowhere
     std::string cacheFolder;             // where generated art and sound are kept; empty: memory only
+    // Assets a coming scene asks for ahead are made on the cache's worker while the game plays
+    // on (real-time play); off, they are made at once, so scripted runs go frame for frame alike.
+    bool prepareAside = false;
 };
 
 // What the App tells the outside (the bot's trace, the test harness): every host call, delivered

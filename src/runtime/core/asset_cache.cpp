@@ -1,5 +1,6 @@
 #include "runtime/core/asset_cache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,10 +22,22 @@ constexpr uint32_t formatVersion = 1;
 constexpr uintmax_t largestFile = 256u << 20;  // bytes; nothing the game makes comes near
 constexpr int largestPage = 8192;              // pixels a side
 
-// Clips made in this process, by key: they are small and shared read-only.
+// Clips made in this process, by key: they are small and shared read-only. The caches' workers
+// add to it too, under its lock.
 std::map<std::string, AudioClipPtr, std::less<>>& keptClips() {
     static std::map<std::string, AudioClipPtr, std::less<>> clips;
     return clips;
+}
+std::mutex& keptClipsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+AudioClipPtr keptClip(std::string_view key) {
+    std::lock_guard lock(keptClipsMutex());
+    const auto& kept = keptClips();
+    const auto it = kept.find(key);
+    return it == kept.end() ? nullptr : it->second;
 }
 
 class Writer {
@@ -43,19 +56,11 @@ public:
     std::vector<uint8_t> bytes;
 };
 
-class Reader {
+// Reads the byte forms from memory (BytesSource) or straight from a file (FileSource), so a
+// large atlas goes from the disk into its pages without a second copy of the file in memory.
+class BytesSource {
 public:
-    explicit Reader(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
-    bool u32(uint32_t& v) { return raw(&v, sizeof v); }
-    bool i32(int32_t& v) { return raw(&v, sizeof v); }
-    bool f32(float& v) { return raw(&v, sizeof v); }
-    bool text(std::string& s) {
-        uint32_t n = 0;
-        if (!u32(n) || n > left()) return false;
-        s.assign(reinterpret_cast<const char*>(bytes_.data() + at_), n);
-        at_ += n;
-        return true;
-    }
+    explicit BytesSource(const std::vector<uint8_t>& bytes) : bytes_(bytes) {}
     bool raw(void* out, size_t size) {
         if (size > left()) return false;
         std::memcpy(out, bytes_.data() + at_, size);
@@ -69,7 +74,43 @@ private:
     size_t at_ = 0;
 };
 
-bool header(Reader& r, uint32_t magic) {
+class FileSource {
+public:
+    FileSource(std::ifstream& in, size_t size) : in_(in), left_(size) {}
+    bool raw(void* out, size_t size) {
+        if (size > left_ || !in_.read(static_cast<char*>(out), static_cast<std::streamsize>(size))) return false;
+        left_ -= size;
+        return true;
+    }
+    size_t left() const { return left_; }
+
+private:
+    std::ifstream& in_;
+    size_t left_;
+};
+
+template <typename Source>
+class Reader {
+public:
+    explicit Reader(Source& source) : source_(source) {}
+    bool u32(uint32_t& v) { return raw(&v, sizeof v); }
+    bool i32(int32_t& v) { return raw(&v, sizeof v); }
+    bool f32(float& v) { return raw(&v, sizeof v); }
+    bool text(std::string& s) {
+        uint32_t n = 0;
+        if (!u32(n) || n > left()) return false;
+        s.resize(n);
+        return raw(s.data(), n);
+    }
+    bool raw(void* out, size_t size) { return source_.raw(out, size); }
+    size_t left() const { return source_.left(); }
+
+private:
+    Source& source_;
+};
+
+template <typename R>
+bool header(R& r, uint32_t magic) {
     uint32_t m = 0, v = 0;
     return r.u32(m) && m == magic && r.u32(v) && v == formatVersion;
 }
@@ -88,7 +129,8 @@ std::vector<uint8_t> encodeClip(const AudioClip& clip) {
 }
 
 std::optional<AudioClip> decodeClip(const std::vector<uint8_t>& bytes) {
-    Reader r(bytes);
+    BytesSource source(bytes);
+    Reader r(source);
     AudioClip clip;
     uint32_t count = 0;
     if (!header(r, clipMagic) || !r.text(clip.name) || !r.i32(clip.sampleRate) || clip.sampleRate <= 0 ||
@@ -118,8 +160,10 @@ std::vector<uint8_t> encodeAtlas(const Atlas& atlas) {
     return std::move(w.bytes);
 }
 
-std::optional<Atlas> decodeAtlas(const std::vector<uint8_t>& bytes) {
-    Reader r(bytes);
+namespace {
+
+template <typename R>
+std::optional<Atlas> decodeAtlasFrom(R& r) {
     Atlas atlas;
     uint32_t pages = 0, regions = 0;
     if (!header(r, atlasMagic) || !r.u32(pages) || pages > 64) return std::nullopt;
@@ -131,7 +175,7 @@ std::optional<Atlas> decodeAtlas(const std::vector<uint8_t>& bytes) {
         const size_t size = static_cast<size_t>(page.width) * page.height * 4;
         if (size > r.left()) return std::nullopt;
         page.pixels.resize(size);
-        r.raw(page.pixels.data(), size);
+        if (!r.raw(page.pixels.data(), size)) return std::nullopt;
         atlas.pages.push_back(std::move(page));
     }
     if (!r.u32(regions)) return std::nullopt;
@@ -150,6 +194,14 @@ std::optional<Atlas> decodeAtlas(const std::vector<uint8_t>& bytes) {
     }
     if (r.left() != 0) return std::nullopt;
     return atlas;
+}
+
+}  // namespace
+
+std::optional<Atlas> decodeAtlas(const std::vector<uint8_t>& bytes) {
+    BytesSource source(bytes);
+    Reader r(source);
+    return decodeAtlasFrom(r);
 }
 
 namespace {
@@ -185,7 +237,7 @@ void clearOtherBuilds(const fs::path& root, const std::string& keep) {
 
 }  // namespace
 
-AssetCache::AssetCache(std::string folder) {
+AssetCache::AssetCache(std::string folder, bool aside) : aside_(aside) {
     if (folder.empty()) return;
     const std::string stamp = buildStamp();
     folder_ = (fs::path(folder) / stamp).string();
@@ -210,6 +262,25 @@ std::optional<std::vector<uint8_t>> AssetCache::read(std::string_view key, std::
     return bytes;
 }
 
+std::optional<Atlas> AssetCache::readAtlas(std::string_view key) const {
+    if (folder_.empty()) return std::nullopt;
+    std::error_code ec;
+    const fs::path path = fs::path(folder_) / (std::string(key) + ".atlas");
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec || size > largestFile) {
+        logWarning("asset cache: ", path.string(), " is not a file the game wrote; making it again");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    FileSource source(in, static_cast<size_t>(size));
+    Reader r(source);
+    auto decoded = decodeAtlasFrom(r);
+    if (!decoded) logWarning("asset cache: the stored ", key, " does not read; making it again");
+    return decoded;
+}
+
 void AssetCache::write(std::string_view key, std::string_view kind, const std::vector<uint8_t>& bytes) const {
     if (folder_.empty()) return;
     std::error_code ec;
@@ -229,9 +300,87 @@ void AssetCache::write(std::string_view key, std::string_view kind, const std::v
     if (ec) fs::remove(part, ec);
 }
 
+AssetCache::~AssetCache() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    changed_.notify_all();
+    if (worker_.joinable()) worker_.join();
+}
+
+void AssetCache::prepareAtlas(std::string key, std::function<Atlas()> make) {
+    {
+        std::lock_guard lock(mutex_);
+        if (preparedAtlases_.contains(key) || std::find(pending_.begin(), pending_.end(), key) != pending_.end()) return;
+    }
+    enqueue({std::move(key), std::move(make), {}});
+}
+
+void AssetCache::prepareClip(std::string key, std::function<AudioClipPtr()> make) {
+    if (keptClip(key)) return;
+    {
+        std::lock_guard lock(mutex_);
+        if (std::find(pending_.begin(), pending_.end(), key) != pending_.end()) return;
+    }
+    enqueue({std::move(key), {}, std::move(make)});
+}
+
+bool AssetCache::prepared() const {
+    std::lock_guard lock(mutex_);
+    return pending_.empty();
+}
+
+void AssetCache::enqueue(Job job) {
+    if (!aside_) {
+        if (job.makeAtlas) preparedAtlases_.insert_or_assign(job.key, atlasFromDiskOrMake(job.key, job.makeAtlas));
+        else clipFromDiskOrMake(job.key, job.makeClip);
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    pending_.push_back(job.key);
+    queue_.push_back(std::move(job));
+    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    changed_.notify_all();
+}
+
+void AssetCache::work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        std::optional<Atlas> atlas;
+        if (job.makeAtlas) atlas = atlasFromDiskOrMake(job.key, job.makeAtlas);
+        else clipFromDiskOrMake(job.key, job.makeClip);
+        {
+            std::lock_guard lock(mutex_);
+            if (atlas) preparedAtlases_.insert_or_assign(job.key, std::move(*atlas));
+            std::erase(pending_, job.key);
+        }
+        changed_.notify_all();
+    }
+}
+
+void AssetCache::awaitPrepared(std::unique_lock<std::mutex>& lock, std::string_view key) {
+    while (std::find(pending_.begin(), pending_.end(), key) != pending_.end()) changed_.wait(lock);
+}
+
 AudioClipPtr AssetCache::clip(std::string_view key, const std::function<AudioClipPtr()>& make) {
-    auto& kept = keptClips();
-    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    {
+        std::unique_lock lock(mutex_);
+        awaitPrepared(lock, key);
+    }
+    if (AudioClipPtr kept = keptClip(key)) return kept;
+    return clipFromDiskOrMake(key, make);
+}
+
+AudioClipPtr AssetCache::clipFromDiskOrMake(std::string_view key, const std::function<AudioClipPtr()>& make) {
     AudioClipPtr clip;
     if (auto bytes = read(key, "clip")) {
         if (auto decoded = decodeClip(*bytes)) clip = std::make_shared<const AudioClip>(std::move(*decoded));
@@ -242,15 +391,25 @@ AudioClipPtr AssetCache::clip(std::string_view key, const std::function<AudioCli
         if (!clip) return nullptr;
         write(key, "clip", encodeClip(*clip));
     }
-    kept.emplace(std::string(key), clip);
-    return clip;
+    std::lock_guard lock(keptClipsMutex());
+    return keptClips().emplace(std::string(key), clip).first->second;
 }
 
 Atlas AssetCache::atlas(std::string_view key, const std::function<Atlas()>& make) {
-    if (auto bytes = read(key, "atlas")) {
-        if (auto decoded = decodeAtlas(*bytes)) return std::move(*decoded);
-        logWarning("asset cache: the stored ", key, " does not read; making it again");
+    {
+        std::unique_lock lock(mutex_);
+        awaitPrepared(lock, key);
+        if (auto it = preparedAtlases_.find(key); it != preparedAtlases_.end()) {
+            Atlas taken = std::move(it->second);
+            preparedAtlases_.erase(it);
+            return taken;
+        }
     }
+    return atlasFromDiskOrMake(key, make);
+}
+
+Atlas AssetCache::atlasFromDiskOrMake(std::string_view key, const std::function<Atlas()>& make) {
+    if (auto stored = readAtlas(key)) return std::move(*stored);
     Atlas made = make();
     write(key, "atlas", encodeAtlas(made));
     return made;

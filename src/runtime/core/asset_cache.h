@@ -8,12 +8,23 @@
 //
 // A file that is missing, damaged, too large or not a regular file is made again (and written
 // again); a folder that cannot be written costs only the time. Never throws.
+//
+// What a scene will need can be prepared ahead, while another scene is showing: the cache reads
+// or makes it on a worker thread of its own, and the call that asks for it later takes it from
+// memory (waiting for the worker if it is not done yet). The worker runs nothing but the given
+// generators, which must touch no game state; the cache's own calls are all made from the game's
+// thread.
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "runtime/art/atlas_builder.h"
@@ -23,8 +34,20 @@ namespace rt {
 
 class AssetCache {
 public:
-    // `folder` empty: nothing on disk. Files go in <folder>/<this build's stamp>/.
-    explicit AssetCache(std::string folder = {});
+    // `folder` empty: nothing on disk. Files go in <folder>/<this build's stamp>/. Without
+    // `aside`, what is prepared is made at once, inside the prepare call.
+    explicit AssetCache(std::string folder = {}, bool aside = false);
+    // Waits for the worker's current job; what is still queued is dropped.
+    ~AssetCache();
+    AssetCache(const AssetCache&) = delete;
+    AssetCache& operator=(const AssetCache&) = delete;
+
+    // Reads or makes `key` on the worker, to be taken by the next atlas(key) or clip(key) call.
+    // A key already kept, queued or prepared is not queued again.
+    void prepareAtlas(std::string key, std::function<Atlas()> make);
+    void prepareClip(std::string key, std::function<AudioClipPtr()> make);
+    // True once every job handed to the worker is done.
+    bool prepared() const;
 
     // The clip under `key`: from this process's memory, else the disk, else make() (then kept).
     AudioClipPtr clip(std::string_view key, const std::function<AudioClipPtr()>& make);
@@ -35,7 +58,31 @@ public:
     const std::string& folder() const { return folder_; }
 
 private:
+    struct Job {
+        std::string key;
+        std::function<Atlas()> makeAtlas;
+        std::function<AudioClipPtr()> makeClip;
+    };
+
+    void enqueue(Job job);
+    void work();
+    // Waits while `key` is queued or being made (`lock` holds mutex_).
+    void awaitPrepared(std::unique_lock<std::mutex>& lock, std::string_view key);
+    AudioClipPtr clipFromDiskOrMake(std::string_view key, const std::function<AudioClipPtr()>& make);
+    Atlas atlasFromDiskOrMake(std::string_view key, const std::function<Atlas()>& make);
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Job> queue_;
+    std::vector<std::string> pending_;  // queued or being made
+    std::map<std::string, Atlas, std::less<>> preparedAtlases_;
+    bool aside_ = false;
+    bool stopping_ = false;
+    std::thread worker_;
+
     std::optional<std::vector<uint8_t>> read(std::string_view key, std::string_view kind) const;
+    // Straight from the file into the pages: an atlas is the largest thing kept.
+    std::optional<Atlas> readAtlas(std::string_view key) const;
     void write(std::string_view key, std::string_view kind, const std::vector<uint8_t>& bytes) const;
 
     std::string folder_;

@@ -79,11 +79,13 @@ void SceneManager::advance() {
         const SceneDef* def = find(load->name_);
         if (!def || load->progress_ >= heldProgress) continue;
         if (load->stepsDone_ < def->prepare.size()) def->prepare[load->stepsDone_++]();
-        const size_t total = def->prepare.size();
+        // Work handed aside counts as one more step, done when it says so.
+        const bool aside = static_cast<bool>(def->preparedAside);
+        const size_t total = def->prepare.size() + (aside ? 1 : 0);
+        const size_t done = load->stepsDone_ + (aside && load->stepsDone_ >= def->prepare.size() && def->preparedAside() ? 1 : 0);
         // Exactly the held value once all is prepared: callers compare against it.
-        load->progress_ = load->stepsDone_ >= total
-                              ? heldProgress
-                              : heldProgress * static_cast<float>(load->stepsDone_) / static_cast<float>(total);
+        load->progress_ = done >= total ? heldProgress
+                                        : heldProgress * static_cast<float>(done) / static_cast<float>(total);
     }
 }
 

@@ -2,8 +2,8 @@
 // Scenes registered by name and build index, and their loading. A load replaces the running
 // scene at the end of the frame: every object not kept across loads is destroyed, then the new
 // scene's builder makes its objects, which wake at once and first run in the next frame. A
-// background load advances over frames (one preparation step a frame) up to progress 0.9 and
-// holds there until activation is allowed.
+// background load advances over frames (one preparation step a frame, then waiting for the work
+// the steps handed aside) up to progress 0.9 and holds there until activation is allowed.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +21,9 @@ struct SceneDef {
     std::function<void(Scene&)> build;
     // Work that can be done ahead of activation (generating art, sounds), one step a frame.
     std::vector<std::function<void()>> prepare;
+    // For steps that hand their work to a worker (AssetCache::prepare*): once the steps are run,
+    // a background load still holds below its ready progress until this says the work is done.
+    std::function<bool()> preparedAside;
 };
 
 // The handle of a background load.

@@ -21,6 +21,7 @@ bool indicesFit(const std::vector<uint32_t>& indices, size_t vertexCount) {
 
 void Mesh::setVertices(std::vector<Vec3> positions) {
     vertices_ = std::move(positions);
+    ++revision_;
     // Attributes of the old length would no longer line up with the positions.
     if (!colors_.empty() && colors_.size() != vertices_.size()) colors_.clear();
     if (!uv_.empty() && uv_.size() != vertices_.size()) uv_.clear();
@@ -40,6 +41,7 @@ bool Mesh::setColors(std::vector<Color> colors) {
         return false;
     }
     colors_ = std::move(colors);
+    ++revision_;
     return true;
 }
 
@@ -49,6 +51,7 @@ bool Mesh::setUv(std::vector<Vec2> uv) {
         return false;
     }
     uv_ = std::move(uv);
+    ++revision_;
     return true;
 }
 
@@ -103,6 +106,7 @@ void Mesh::clear() {
     colors_.clear();
     uv_.clear();
     subMeshes_.assign(1, {});
+    ++revision_;
     bounds_ = {};
 }
 

@@ -51,6 +51,9 @@ public:
 
     // In local units; all zero for a mesh without vertices.
     const Bounds& bounds() const { return bounds_; }
+    // Rises whenever the positions, colours or uvs change: what a renderer placed in the world
+    // from them is still good while it stays the same (for the same mesh object).
+    uint64_t revision() const { return revision_; }
     void recalculateBounds();
 
     // Back to no vertices and one empty sub-mesh; the name stays.
@@ -68,6 +71,7 @@ private:
     std::vector<Vec2> uv_;
     std::vector<std::vector<uint32_t>> subMeshes_{1};
     Bounds bounds_;
+    uint64_t revision_ = 0;
 };
 
 using MeshPtr = std::shared_ptr<Mesh>;

@@ -49,29 +49,53 @@ Material& MeshRenderer::material(int index) {
     return *current;
 }
 
-Bounds MeshRenderer::worldBounds() const {
+bool MeshRenderer::placedIsCurrent() const {
+    const std::shared_ptr<const Mesh> mesh = sharedMesh;
+    return mesh && !placedMesh_.owner_before(mesh) && !mesh.owner_before(placedMesh_) &&
+           !placedMesh_.expired() && placedRevision_ == mesh->revision() &&
+           placedMatrix_ == transform().localToWorld();
+}
+
+void MeshRenderer::place() const {
     const Mat4& m = transform().localToWorld();
-    if (!sharedMesh || sharedMesh->vertexCount() == 0) {
+    const Mesh& mesh = *sharedMesh;
+    placed_.resize(mesh.vertexCount());
+    if (!placed_.empty()) RenderQueue::placeVertices(mesh, m, placed_.data());
+    if (mesh.vertexCount() == 0) {
         const Vec3 at(m[3]);
+        placedBounds_ = {at, at};
+    } else {
+        const Bounds local = mesh.bounds();
+        Bounds b{Vec3(INFINITY), Vec3(-INFINITY)};
+        for (int i = 0; i < 8; ++i) {
+            const Vec3 corner{(i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
+                              (i & 4) ? local.max.z : local.min.z};
+            const Vec3 p(m * Vec4(corner, 1));
+            b.min = glm::min(b.min, p);
+            b.max = glm::max(b.max, p);
+        }
+        placedBounds_ = b;
+    }
+    placedMesh_ = sharedMesh;
+    placedRevision_ = mesh.revision();
+    placedMatrix_ = m;
+}
+
+Bounds MeshRenderer::worldBounds() const {
+    if (!sharedMesh) {
+        const Vec3 at(transform().localToWorld()[3]);
         return {at, at};
     }
-    const Bounds local = sharedMesh->bounds();
-    Bounds b{Vec3(INFINITY), Vec3(-INFINITY)};
-    for (int i = 0; i < 8; ++i) {
-        const Vec3 corner{(i & 1) ? local.max.x : local.min.x, (i & 2) ? local.max.y : local.min.y,
-                          (i & 4) ? local.max.z : local.min.z};
-        const Vec3 p(m * Vec4(corner, 1));
-        b.min = glm::min(b.min, p);
-        b.max = glm::max(b.max, p);
-    }
-    return b;
+    if (!placedIsCurrent()) place();
+    return placedBounds_;
 }
 
 void MeshRenderer::enqueue(RenderQueue& queue, const Camera& camera) const {
     if (!sharedMesh || sharedMaterials.empty()) return;
+    if (!placedIsCurrent()) place();
     const Transform& eye = camera.transform();
-    const float depth = glm::dot(worldBounds().center() - eye.position(), eye.forward());
-    queue.addMesh(*sharedMesh, transform().localToWorld(), sharedMaterials, sortingOrder, depth);
+    const float depth = glm::dot(placedBounds_.center() - eye.position(), eye.forward());
+    queue.addPlacedMesh(*sharedMesh, placed_, sharedMaterials, sortingOrder, depth);
 }
 
 }  // namespace rt

@@ -10,8 +10,15 @@
 //
 // The mesh is read while the frame is drawn; change it from game code (update, sequences), not
 // from inside another renderer's drawing.
+//
+// The renderer keeps its mesh's vertices as placed in the world, and its world bounds, and
+// places them again only when the mesh or the object's placement changes: a board of pieces
+// at rest costs no vertex maths a frame, and only the pieces that move are placed anew.
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+#include "runtime/render/render_device.h"
 
 #include "runtime/render/material.h"
 #include "runtime/render/mesh.h"
@@ -38,8 +45,20 @@ public:
     void enqueue(RenderQueue& queue, const Camera& camera) const override;
 
 private:
+    // Whether the kept vertices and bounds are those of the current mesh and placement.
+    bool placedIsCurrent() const;
+    void place() const;
+
     std::weak_ptr<Mesh> ownMesh_;
     std::vector<std::weak_ptr<Material>> ownMaterials_;  // by slot
+
+    // What was placed: the mesh object (by owner, so a new mesh at a freed one's address is not
+    // taken for it), its revision and the object's local-to-world matrix.
+    mutable std::weak_ptr<const Mesh> placedMesh_;
+    mutable uint64_t placedRevision_ = 0;
+    mutable Mat4 placedMatrix_{0.0f};
+    mutable std::vector<Vertex> placed_;
+    mutable Bounds placedBounds_;
 };
 
 }  // namespace rt

@@ -15,23 +15,36 @@ void RenderQueue::clear() {
     sequence_ = 0;
 }
 
-void RenderQueue::addMesh(const Mesh& mesh, const Mat4& localToWorld, std::span<const MaterialPtr> materials,
-                          int sortingOrder, float depth) {
+void RenderQueue::placeVertices(const Mesh& mesh, const Mat4& localToWorld, Vertex* out) {
     const size_t count = mesh.vertexCount();
-    if (count == 0 || materials.empty()) return;
-
-    const auto first = static_cast<uint32_t>(vertices_.size());
-    vertices_.resize(vertices_.size() + count);
     const auto& positions = mesh.vertices();
     const auto& colors = mesh.colors();
     const auto& uv = mesh.uv();
-    Vertex* out = &vertices_[first];
     for (size_t i = 0; i < count; ++i) {
         out[i].position = Vec3(localToWorld * Vec4(positions[i], 1));
         out[i].uv = uv.empty() ? Vec2(0) : uv[i];
         out[i].color = colors.empty() ? Rgba8{} : Rgba8::from(colors[i]);
     }
+}
 
+void RenderQueue::addMesh(const Mesh& mesh, const Mat4& localToWorld, std::span<const MaterialPtr> materials,
+                          int sortingOrder, float depth) {
+    const size_t count = mesh.vertexCount();
+    if (count == 0 || materials.empty()) return;
+    const auto first = static_cast<uint32_t>(vertices_.size());
+    vertices_.resize(vertices_.size() + count);
+    placeVertices(mesh, localToWorld, &vertices_[first]);
+    addDraws(mesh, nullptr, first, materials, sortingOrder, depth);
+}
+
+void RenderQueue::addPlacedMesh(const Mesh& mesh, std::span<const Vertex> placed, std::span<const MaterialPtr> materials,
+                                int sortingOrder, float depth) {
+    if (mesh.vertexCount() == 0 || materials.empty() || placed.size() != mesh.vertexCount()) return;
+    addDraws(mesh, placed.data(), 0, materials, sortingOrder, depth);
+}
+
+void RenderQueue::addDraws(const Mesh& mesh, const Vertex* placed, uint32_t firstVertex,
+                           std::span<const MaterialPtr> materials, int sortingOrder, float depth) {
     if (std::isnan(depth)) depth = 0;  // keeps the sort's ordering strict
     const int subMeshes = std::min(mesh.subMeshCount(), static_cast<int>(materials.size()));
     for (int s = 0; s < subMeshes; ++s) {
@@ -45,8 +58,9 @@ void RenderQueue::addMesh(const Mesh& mesh, const Mat4& localToWorld, std::span<
         d.look.depthWrite = material->depthWrite;
         d.look.tint = material->color;
         d.look.uvOffset = material->textureOffset;
-        d.firstVertex = first;
-        d.vertexCount = static_cast<uint32_t>(count);
+        d.placed = placed;
+        d.firstVertex = firstVertex;
+        d.vertexCount = static_cast<uint32_t>(mesh.vertexCount());
         d.indices = indices.data();
         d.indexCount = static_cast<uint32_t>(indices.size());
         d.renderQueue = material->renderQueue;
@@ -67,7 +81,7 @@ bool RenderQueue::spriteGoesFirst(const SpriteBatch::SortKey& sprite, const Mesh
 
 void RenderQueue::draw(RenderDevice& device, const MeshDraw& d) {
     DrawItem item = d.look;
-    item.vertices = &vertices_[d.firstVertex];
+    item.vertices = d.placed ? d.placed : &vertices_[d.firstVertex];
     item.vertexCount = d.vertexCount;
     item.indices32 = d.indices;
     item.indexCount = d.indexCount;

@@ -33,12 +33,21 @@ public:
 
     // Where sprite-like renderers add their quads.
     SpriteBatch& sprites() { return sprites_; }
+    // The camera's world -> clip transform, so sprites apart on screen may share a draw call.
+    void setViewProjection(const Mat4& viewProjection) { sprites_.setViewProjection(viewProjection); }
 
     // Draws sub-mesh i of `mesh` with materials[i], placed by `localToWorld`. Sub-meshes without a
     // material (or with a null one) are not drawn; extra materials are ignored. `depth` is the
     // distance from the camera along its view, world units, used to sort transparent draws.
     void addMesh(const Mesh& mesh, const Mat4& localToWorld, std::span<const MaterialPtr> materials,
                  int sortingOrder, float depth);
+    // The same for a mesh whose vertices the caller placed in the world already (one for each of
+    // the mesh's, kept unchanged until submit): nothing is transformed or copied here.
+    void addPlacedMesh(const Mesh& mesh, std::span<const Vertex> placed, std::span<const MaterialPtr> materials,
+                       int sortingOrder, float depth);
+
+    // Places the mesh's vertices in the world: what addMesh does, for a caller that keeps them.
+    static void placeVertices(const Mesh& mesh, const Mat4& localToWorld, Vertex* out);
 
     // Into the device's current pass, in the order above. The queue keeps its contents, so it can
     // be submitted to another pass.
@@ -51,6 +60,7 @@ public:
 private:
     struct MeshDraw {
         DrawItem look;  // state only; the arrays are filled in at submit
+        const Vertex* placed = nullptr;  // the caller's vertices, else vertices_ from firstVertex
         uint32_t firstVertex = 0;
         uint32_t vertexCount = 0;
         const uint32_t* indices = nullptr;
@@ -62,6 +72,8 @@ private:
         uint32_t spritesBefore = 0;  // sprites added before it, to keep ties in add order
     };
 
+    void addDraws(const Mesh& mesh, const Vertex* placed, uint32_t firstVertex, std::span<const MaterialPtr> materials,
+                  int sortingOrder, float depth);
     void draw(RenderDevice& device, const MeshDraw& d);
     bool spriteGoesFirst(const SpriteBatch::SortKey& sprite, const MeshDraw& mesh) const;
 

@@ -38,6 +38,7 @@ void SceneRenderer::render(Scene& scene, RenderDevice& device, Rect gameViewport
         if (camera->clearColor) pass.clearColor = camera->backgroundColor;
         pass.viewProjection = camera->viewProjection();
         queue_.clear();
+        queue_.setViewProjection(pass.viewProjection);
         for (const Renderer* r : renderers) {
             if (!r->isActiveAndEnabled()) continue;
             if (!(camera->cullingMask & (1u << (r->gameObject().layer() & 31)))) continue;

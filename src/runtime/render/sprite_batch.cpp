@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+
 namespace rt {
 
 namespace {
@@ -91,25 +93,111 @@ void SpriteBatch::sort() {
     }
 }
 
+void SpriteBatch::setViewProjection(const Mat4& viewProjection) {
+    viewProjection_ = viewProjection;
+    viewKnown_ = true;
+}
+
+namespace {
+// Beyond this many runs the overlap test (every pair) would cost more than the draw calls it
+// saves; such a range is drawn in plain order.
+constexpr size_t largestReorder = 512;
+}  // namespace
+
+void SpriteBatch::orderRuns(size_t first, size_t last) {
+    runs_.clear();
+    for (size_t k = first; k < last;) {
+        const SpriteQuad& head = quads_[keys_[k].index];
+        Run run{k, 0, Vec2(INFINITY), Vec2(-INFINITY), 0};
+        for (; k < last && sameRun(head, quads_[keys_[k].index]); ++k, ++run.count) {
+            for (const Vec3& corner : quads_[keys_[k].index].corners) {
+                const Vec4 clip = viewProjection_ * Vec4(corner, 1);
+                if (clip.w <= 1e-6f) {
+                    // Reaching behind the eye: it may cover anything.
+                    run.low = Vec2(-INFINITY);
+                    run.high = Vec2(INFINITY);
+                    continue;
+                }
+                const Vec2 p(clip.x / clip.w, clip.y / clip.w);
+                run.low = glm::min(run.low, p);
+                run.high = glm::max(run.high, p);
+            }
+        }
+        runs_.push_back(run);
+    }
+    order_.resize(runs_.size());
+    for (uint32_t r = 0; r < runs_.size(); ++r) order_[r] = r;
+    if (runs_.size() > largestReorder) return;
+    for (size_t r = 0; r < runs_.size(); ++r) {
+        Run& run = runs_[r];
+        const SpriteQuad& look = quads_[keys_[run.first].index];
+        for (size_t e = 0; e < r; ++e) {
+            const Run& earlier = runs_[e];
+            const bool overlaps = run.low.x <= earlier.high.x && earlier.low.x <= run.high.x &&
+                                  run.low.y <= earlier.high.y && earlier.low.y <= run.high.y;
+            if (!overlaps) continue;
+            const bool sameLook = sameRun(look, quads_[keys_[earlier.first].index]);
+            run.layer = std::max(run.layer, earlier.layer + (sameLook ? 0u : 1u));
+        }
+    }
+    // Insertion sort: stable, allocation-free, and the order is nearly sorted already.
+    auto before = [this](uint32_t a, uint32_t b) {
+        const Run& x = runs_[a];
+        const Run& y = runs_[b];
+        if (x.layer != y.layer) return x.layer < y.layer;
+        const SpriteQuad& qx = quads_[keys_[x.first].index];
+        const SpriteQuad& qy = quads_[keys_[y.first].index];
+        if (qx.texture != qy.texture) return qx.texture < qy.texture;
+        if (qx.blend != qy.blend) return qx.blend < qy.blend;
+        return a < b;
+    };
+    for (size_t i = 1; i < order_.size(); ++i)
+        for (size_t k = i; k > 0 && before(order_[k], order_[k - 1]); --k) std::swap(order_[k], order_[k - 1]);
+}
+
 void SpriteBatch::drawSorted(RenderDevice& device, size_t first, size_t last, bool depthTest) {
     last = std::min(last, keys_.size());
-    size_t runStart = first;
-    while (runStart < last) {
-        const SpriteQuad& head = quads_[keys_[runStart].index];
-        size_t runEnd = runStart + 1;
-        while (runEnd < last && sameRun(head, quads_[keys_[runEnd].index])) ++runEnd;
-
-        const size_t quadCount = runEnd - runStart;
+    if (first >= last) return;
+    const Vertex* vertices = &vertices_[first * 4];
+    if (viewKnown_) {
+        orderRuns(first, last);
+        reordered_.resize((last - first) * 4);
+        size_t at = 0;
+        for (uint32_t r : order_) {
+            const Run& run = runs_[r];
+            std::copy_n(&vertices_[run.first * 4], run.count * 4, &reordered_[at * 4]);
+            at += run.count;
+        }
+        vertices = reordered_.data();
+    } else {
+        runs_.clear();
+        order_.clear();
+    }
+    // Draw items over the (possibly reordered) quads: consecutive quads of one look go together.
+    size_t position = 0, runIndex = 0;
+    const size_t total = last - first;
+    while (position < total) {
+        const SpriteQuad* head = nullptr;
+        size_t count = 0;
+        if (viewKnown_) {
+            head = &quads_[keys_[runs_[order_[runIndex]].first].index];
+            while (runIndex < order_.size() && sameRun(*head, quads_[keys_[runs_[order_[runIndex]].first].index]))
+                count += runs_[order_[runIndex++]].count;
+        } else {
+            head = &quads_[keys_[first + position].index];
+            count = 1;
+            while (position + count < total && sameRun(*head, quads_[keys_[first + position + count].index])) ++count;
+        }
         DrawItem item;
-        item.vertices = &vertices_[runStart * 4];
-        item.vertexCount = static_cast<uint32_t>(quadCount * 4);
+        item.vertices = vertices + position * 4;
+        item.vertexCount = static_cast<uint32_t>(count * 4);
         item.indices32 = quadIndices_.data();
-        item.indexCount = static_cast<uint32_t>(quadCount * 6);
-        item.texture = head.texture;
-        item.blend = head.blend;
+        item.indexCount = static_cast<uint32_t>(count * 6);
+        item.texture = head->texture;
+        item.blend = head->blend;
         item.depthTest = depthTest;
         device.draw(item);
-        runStart = runEnd;
+        position += count;
     }
 }
 

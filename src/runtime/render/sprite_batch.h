@@ -8,7 +8,10 @@
 // 2D camera at z = -10 looking towards +z it is spriteZ + 10), so larger means farther away.
 //
 // Sprites that follow each other in that order and share texture and blend mode go out as one
-// draw item, so a frame drawn from one atlas is one or a few draw calls.
+// draw item, so a frame drawn from one atlas is one or a few draw calls. Given the camera's
+// view-projection, a run of such sprites may also be drawn next to an earlier run of the same
+// look when on screen it overlaps nothing drawn between them (bounding boxes): the picture is the
+// same, and sprites of two atlases at alternating orders cost two draw calls, not one per change.
 //
 // Memory: the buffers grow to the largest frame seen and are reused; after warm-up, clear / add /
 // submit allocate nothing.
@@ -34,6 +37,9 @@ struct SpriteQuad {
 class SpriteBatch {
 public:
     void clear();
+    // Where the sprites are seen from (world -> clip space), for drawing apart runs together;
+    // until it is set, the order is kept as it is.
+    void setViewProjection(const Mat4& viewProjection);
 
     void add(const SpriteQuad& quad);
     // A rectangle in the sprite's local space (x, y lower-left, local units) placed by `transform`
@@ -64,13 +70,26 @@ public:
     void drawSorted(RenderDevice& device, size_t first, size_t last, bool depthTest = false);
 
 private:
+    struct Run {
+        size_t first = 0, count = 0;  // positions in keys_
+        Vec2 low{0}, high{0};         // on screen (normalised device coordinates)
+        uint32_t layer = 0;           // drawn after every overlapping run of a lower layer
+    };
+
     void sortKeys();
     void ensureQuadIndices(size_t quadCount);
+    // Fills runs_ and order_ for positions [first, last) of the drawing order.
+    void orderRuns(size_t first, size_t last);
 
     std::vector<SpriteQuad> quads_;
     std::vector<SortKey> keys_;
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> quadIndices_;  // 0 1 2 2 3 0, 4 5 6 6 7 4, ... for the largest run seen
+    Mat4 viewProjection_{1.0f};
+    bool viewKnown_ = false;
+    std::vector<Run> runs_;
+    std::vector<uint32_t> order_;      // runs_ in drawing order
+    std::vector<Vertex> reordered_;    // the vertices of [first, last) in that order
 };
 
 // The uv rect of a pixel area given with its top-left corner (x, yTop) in an image of

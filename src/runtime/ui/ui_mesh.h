@@ -1,8 +1,13 @@
 #pragma once
 // The triangles of the UI for one frame, in screen pixels (origin bottom left, y up), in drawing
-// order. Unlike SpriteBatch nothing is sorted: the canvases add their elements in the order they
-// are drawn (canvas sortingOrder, then hierarchy), and every corner carries its own uv, so a
-// radial fill can cut a sprite into a fan without stretching it.
+// order: the canvases add their elements in the order they are drawn (canvas sortingOrder, then
+// hierarchy), and every corner carries its own uv, so a radial fill can cut a sprite into a fan
+// without stretching it.
+//
+// Batching: quads on one texture that follow each other are a run. A run may be drawn earlier
+// than its place in the order, next to an earlier run on its texture, as long as it overlaps
+// nothing drawn in between (bounding boxes): the picture is the same, and a panel of images
+// and labels from two atlases costs two draw calls instead of one per change of texture.
 //
 // A triangle is a quad whose last two corners are the same point.
 //
@@ -48,7 +53,18 @@ public:
     void submit(RenderDevice& device);
 
 private:
+    struct Run {
+        uint32_t first = 0, count = 0;  // quads_
+        TextureId texture = TextureId::None;
+        Vec2 low{0}, high{0};  // bounding box, screen pixels
+        uint32_t layer = 0;    // drawn after every overlapping run of a lower layer
+    };
+
+    void findRuns();
+
     std::vector<UiQuad> quads_;
+    std::vector<Run> runs_;
+    std::vector<uint32_t> order_;  // runs_ in drawing order
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> quadIndices_;  // 0 1 2 2 3 0, 4 5 6 6 7 4, ... for the longest run seen
 };

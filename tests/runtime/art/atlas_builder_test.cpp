@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,8 +44,10 @@ bool isPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 void expectPacked(const Atlas& atlas, const std::vector<Sprite>& sprites, const AtlasSettings& settings) {
     ASSERT_EQ(atlas.regions.size(), sprites.size());
     for (const Image& page : atlas.pages) {
-        EXPECT_TRUE(isPowerOfTwo(page.width)) << page.width;
-        EXPECT_TRUE(isPowerOfTwo(page.height)) << page.height;
+        if (!settings.trimPages) {
+            EXPECT_TRUE(isPowerOfTwo(page.width)) << page.width;
+            EXPECT_TRUE(isPowerOfTwo(page.height)) << page.height;
+        }
         EXPECT_LE(page.width, settings.maxPageSize);
         EXPECT_LE(page.height, settings.maxPageSize);
     }
@@ -97,6 +101,46 @@ TEST(AtlasBuilder, PacksSpritesWithoutOverlapAndKeepsTheirPixels) {
             ASSERT_TRUE(builder.add(sprites[i].name, tagged(static_cast<int>(i), sprites[i].w, sprites[i].h)));
         const Atlas atlas = builder.build();
         expectPacked(atlas, sprites, settings);
+    }
+}
+
+TEST(AtlasBuilder, TrimmedPagesEndAtTheirLastSpriteAndKeepTheLayout) {
+    const std::vector<Sprite> sprites = mixedSprites();
+    for (const int maxPage : {2048, 256}) {  // pages roomier than the sprites need, then snug ones
+        SCOPED_TRACE(testing::Message() << "pages of at most " << maxPage);
+        AtlasSettings whole{maxPage, 2, 1, true};
+        AtlasSettings trimmed = whole;
+        trimmed.trimPages = true;
+        AtlasBuilder a(whole), b(trimmed);
+        for (size_t i = 0; i < sprites.size(); ++i) {
+            a.add(sprites[i].name, tagged(static_cast<int>(i), sprites[i].w, sprites[i].h));
+            b.add(sprites[i].name, tagged(static_cast<int>(i), sprites[i].w, sprites[i].h));
+        }
+        const Atlas full = a.build();
+        const Atlas cut = b.build();
+        expectPacked(cut, sprites, trimmed);
+        ASSERT_EQ(cut.pages.size(), full.pages.size());
+        int64_t fullArea = 0, cutArea = 0;
+        for (size_t p = 0; p < cut.pages.size(); ++p) {
+            fullArea += int64_t(full.pages[p].width) * full.pages[p].height;
+            cutArea += int64_t(cut.pages[p].width) * cut.pages[p].height;
+            // No empty column or row is left past the last sprite's border.
+            int right = 0, bottom = 0;
+            for (const auto& [name, r] : cut.regions) {
+                if (r.page != static_cast<int>(p)) continue;
+                right = std::max(right, r.x + r.width + trimmed.extrude);
+                bottom = std::max(bottom, r.y + r.height + trimmed.extrude);
+            }
+            EXPECT_EQ(cut.pages[p].width, right);
+            EXPECT_EQ(cut.pages[p].height, bottom);
+        }
+        EXPECT_LT(cutArea, fullArea);
+        for (const auto& [name, r] : cut.regions) {
+            const AtlasRegion& before = *full.find(name);
+            EXPECT_EQ(r.page, before.page) << name;
+            EXPECT_EQ(r.x, before.x) << name;
+            EXPECT_EQ(r.y, before.y) << name;
+        }
     }
 }
 

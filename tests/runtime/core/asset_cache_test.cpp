@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
 
 namespace rt {
 namespace {
@@ -120,6 +124,77 @@ TEST(AssetCache, EachBuildKeepsItsOwnFolderAndClearsItsOlderOnes) {
     EXPECT_EQ(fs::path(cache.folder()).parent_path(), folder);
     EXPECT_FALSE(fs::exists(folder / ("build-" + name + "-1-2")));
     EXPECT_TRUE(fs::exists(folder / "build-another-tool-1-2"));
+}
+
+TEST(AssetCache, PreparedAheadIsTakenFromMemoryOnceAndMadeOnce) {
+    const fs::path folder = freshFolder("prepared");
+    std::atomic<int> atlasesMade = 0, clipsMade = 0;
+    std::atomic<bool> release = false;
+    AssetCache cache(folder.string(), /*aside=*/true);
+    // The first job waits, so the second request finds the key still queued and is not queued again.
+    cache.prepareAtlas("pair-v1", [&] {
+        while (!release) std::this_thread::yield();
+        ++atlasesMade;
+        return twoSpriteAtlas();
+    });
+    cache.prepareAtlas("pair-v1", [&] {
+        ++atlasesMade;
+        return Atlas{};
+    });
+    cache.prepareClip("beep-test-prepared", [&] {
+        ++clipsMade;
+        return makeClip("beep", {0.25f, -0.5f});
+    });
+    EXPECT_FALSE(cache.prepared());
+    release = true;
+    // Asked for before the worker is done: it waits for the worker instead of making it twice.
+    const Atlas taken = cache.atlas("pair-v1", [&] {
+        ++atlasesMade;
+        return Atlas{};
+    });
+    const AudioClipPtr clip = cache.clip("beep-test-prepared", [&] {
+        ++clipsMade;
+        return makeClip("other", {1.0f});
+    });
+    EXPECT_TRUE(cache.prepared());
+    EXPECT_EQ(atlasesMade.load(), 1);
+    EXPECT_EQ(clipsMade.load(), 1);
+    EXPECT_EQ(taken.pages[0].pixels, twoSpriteAtlas().pages[0].pixels);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->name, "beep");
+    // Taken once: the next call reads what the worker wrote to the disk.
+    EXPECT_EQ(cache.atlas("pair-v1", [] { return Atlas{}; }).regions.size(), 2u);
+}
+
+TEST(AssetCache, GoingWhileItsWorkerIsBusyFinishesTheJobAndDropsTheQueue) {
+    const fs::path folder = freshFolder("going");
+    std::atomic<int> started = 0;
+    {
+        AssetCache cache(folder.string(), /*aside=*/true);
+        for (int i = 0; i < 3; ++i) {
+            cache.prepareAtlas("slow-" + std::to_string(i) + "-v1", [&] {
+                ++started;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                return twoSpriteAtlas();
+            });
+        }
+        while (started == 0) std::this_thread::yield();
+    }
+    EXPECT_LT(started.load(), 3);
+}
+
+TEST(AssetCache, NotAsideWhatIsPreparedIsMadeAtOnce) {
+    const fs::path folder = freshFolder("at-once");
+    int made = 0;
+    AssetCache cache(folder.string());
+    cache.prepareAtlas("pair-v1", [&] {
+        ++made;
+        return twoSpriteAtlas();
+    });
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(cache.prepared());
+    EXPECT_EQ(cache.atlas("pair-v1", [] { return Atlas{}; }).regions.size(), 2u);
+    EXPECT_EQ(made, 1);
 }
 
 TEST(AssetCache, WithoutAFolderItOnlyMakes) {

@@ -162,6 +162,29 @@ TEST(SceneManagerTest, BackgroundLoadRisesOneStepAFrameAndHoldsUntilAllowed) {
     EXPECT_THAT(prepared, ElementsAre(0, 1, 2));
 }
 
+TEST(SceneManagerTest, BackgroundLoadHoldsBelowReadyUntilTheWorkHandedAsideIsDone) {
+    TwoScenes t;
+    ASSERT_TRUE(t.app.startScene("menu"));
+    bool handedOver = false, done = false;
+    SceneDef big{"big", 2, [](Scene& s) { s.createObject("Big"); }, {[&handedOver] { handedOver = true; }},
+                 [&done] { return done; }};
+    t.app.scenes().add(std::move(big));
+    auto load = t.app.scenes().loadInBackground("big");
+    std::vector<float> progress;
+    for (int i = 0; i < 3; ++i) {
+        t.app.step(frame60);
+        progress.push_back(load->progress());
+    }
+    EXPECT_TRUE(handedOver);
+    // The step is one half, the work aside the other; the scene waits for both.
+    EXPECT_THAT(progress, ElementsAre(FloatEq(0.45f), FloatEq(0.45f), FloatEq(0.45f)));
+    EXPECT_EQ(t.app.scene().name(), "menu");
+    done = true;
+    t.app.step(frame60);
+    EXPECT_FLOAT_EQ(load->progress(), 1);
+    EXPECT_EQ(t.app.scene().name(), "big");
+}
+
 TEST(SceneManagerTest, BackgroundLoadWithNothingToPrepareActivatesInTheNextFrame) {
     TwoScenes t;
     ASSERT_TRUE(t.app.startScene("menu"));

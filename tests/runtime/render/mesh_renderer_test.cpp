@@ -102,6 +102,46 @@ TEST(MeshRendererTest, WorldBoundsEncloseTheMovedTurnedAndScaledMesh) {
     expectVec(r.worldBounds().size(), {0, 0, 0});
 }
 
+// The first vertex the device received in a frame of the scene, and its colour.
+Vertex firstDrawnVertex(App& app) {
+    NullRenderDevice device;
+    device.beginFrame(1280, 720);
+    SceneRenderer renderer;
+    renderer.render(app.scene(), device, {0, 0, 1280, 720});
+    device.endFrame();
+    return device.vertices().empty() ? Vertex{} : device.vertices().front();
+}
+
+TEST(MeshRendererTest, KeptWorldVerticesFollowEveryMoveEditAndNewMesh) {
+    App app{rt::headlessOptions()};
+    app.scene().createObject("Main Camera").addComponent<Camera>().transform().setPosition({0, 0, -10});
+    MeshRenderer& r = cube(app, "Cube", makeMaterial(Material::opaque(red)));
+    const Vec3 corner = r.sharedMesh->vertices().front();
+    expectVec(firstDrawnVertex(app).position, corner);
+    expectVec(firstDrawnVertex(app).position, corner);  // drawn again from what was kept
+
+    r.transform().setPosition({1, 2, 0});
+    expectVec(firstDrawnVertex(app).position, corner + Vec3(1, 2, 0));
+
+    // An edit of the shared mesh in place shows at once.
+    std::vector<Vec3> moved = r.sharedMesh->vertices();
+    moved.front() = {0.25f, 0.25f, 0.25f};
+    r.sharedMesh->setVertices(moved);
+    expectVec(firstDrawnVertex(app).position, Vec3(1.25f, 2.25f, 0.25f));
+    std::vector<Color> colors(moved.size(), blue);
+    r.sharedMesh->setColors(colors);
+    EXPECT_EQ(firstDrawnVertex(app).color, Rgba8::from(blue));
+
+    // A new mesh object, edited as many times as the old one, is not taken for it.
+    auto fresh = Mesh::box({4, 4, 4});
+    fresh->setVertices(fresh->vertices());
+    fresh->setColors(std::vector<Color>(fresh->vertexCount(), red));
+    r.sharedMesh = fresh;
+    expectVec(firstDrawnVertex(app).position, fresh->vertices().front() + Vec3(1, 2, 0));
+    EXPECT_EQ(firstDrawnVertex(app).color, Rgba8::from(red));
+    expectVec(r.worldBounds().max, Vec3(3, 4, 2));
+}
+
 TEST(MeshRendererTest, SceneDrawsOpaqueMeshesBeforeSpritesAndParticles) {
     App app{rt::headlessOptions()};
     GameObject& eye = app.scene().createObject("Main Camera");

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -67,6 +68,52 @@ TEST_F(SpriteBatchTest, OrdersBySortingOrderThenFartherFirstAndKeepsTiesInAddOrd
         for (const SpriteQuad& s : c.sprites) batch.add(s);
         submitFrame();
         EXPECT_EQ(drawnTags(device), c.expected);
+    }
+}
+
+// A sprite of `texture` covering [x, x + 0.1] x [0, 0.1] on screen (identity view-projection).
+SpriteQuad at(int tag, int sortingOrder, float x, TextureId texture) {
+    SpriteQuad quad = tagged(tag, sortingOrder, 0, texture);
+    quad.corners[0] = {x, 0, 0};
+    quad.corners[1] = {x + 0.1f, 0, 0};
+    quad.corners[2] = {x + 0.1f, 0.1f, 0};
+    quad.corners[3] = {x, 0.1f, 0};
+    return quad;
+}
+
+TEST_F(SpriteBatchTest, SeenFromACameraApartRunsOfOneLookShareADrawCall) {
+    constexpr TextureId icons{1}, words{2};
+    struct Case {
+        const char* name;
+        std::vector<SpriteQuad> sprites;
+        std::vector<int> drawn;
+        size_t drawCalls;
+    } cases[] = {
+        // Icons and their words at alternating orders, each pair apart from the others.
+        {"pairs apart",
+         {at(1, 0, 0.0f, icons), at(2, 1, 0.05f, words), at(3, 2, 0.5f, icons), at(4, 3, 0.55f, words)},
+         {1, 3, 2, 4},
+         2},
+        // A word between two icons that it overlaps keeps them apart.
+        {"overlapping chain",
+         {at(1, 0, 0.0f, icons), at(2, 1, 0.05f, words), at(3, 2, 0.1f, icons)},
+         {1, 2, 3},
+         3},
+        // Behind the eye (w <= 0) a sprite may cover anything: nothing moves past it.
+        {"behind the eye", {at(1, 0, 0.0f, icons), at(2, 1, 0.5f, words), at(3, 2, 0.9f, icons)}, {1, 2, 3}, 3},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "behind the eye")
+            for (Vec3& corner : c.sprites[1].corners) corner.z = 2;  // w = 1 - z < 0 below
+        batch.clear();
+        Mat4 view(1.0f);
+        if (std::string(c.name) == "behind the eye") view[2][3] = -1;  // w = 1 - z
+        batch.setViewProjection(view);
+        for (const SpriteQuad& s : c.sprites) batch.add(s);
+        submitFrame();
+        EXPECT_EQ(drawnTags(device), c.drawn);
+        EXPECT_EQ(device.batches().size(), c.drawCalls);
     }
 }
 
