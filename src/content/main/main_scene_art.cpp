@@ -96,40 +96,6 @@ Image sunset() {
     return image;
 }
 
-// --- the workbench card ------------------------------------------------------------------------
-
-Image card() {
-    constexpr float w = 640, h = 440;
-    Image image(static_cast<int>(w) + 24, static_cast<int>(h) + 30);
-    VectorCanvas c(image);
-    c.translate(12, 10);
-    c.fillRoundedRect(6, 14, w, h, 26, Color::black().withAlpha(0.35f));
-    c.fillRoundedRect(0, 0, w, h, 26, Paint::linear({0, 0}, {0, h}, Color::hex(0x2d5fbf), blueDark));
-    c.save();
-    c.clipRect(16, 16, static_cast<int>(w) - 8, static_cast<int>(h) - 8);
-    for (float x = 20; x < w; x += 32) c.drawLine({x, 0}, {x, h}, Color::white().withAlpha(0.10f), 1.5f);
-    for (float y = 20; y < h; y += 32) c.drawLine({0, y}, {w, y}, Color::white().withAlpha(0.10f), 1.5f);
-    c.restore();
-    c.strokeRoundedRect(18, 18, w - 36, h - 36, 16, Color::white().withAlpha(0.45f), 3);
-    c.strokeRoundedRect(0, 0, w, h, 26, ink, 6);
-    // Tape at the top corners.
-    for (float x : {60.0f, w - 150}) {
-        c.save();
-        c.rotateDegrees(x < w * 0.5f ? -8.0f : 8.0f, {x + 45, 0});
-        c.fillRect(x, -14, 90, 34, yellow.withAlpha(0.85f));
-        c.restore();
-    }
-    // A spanner in the corner: the weapon is still on the bench.
-    c.save();
-    c.translate(w - 84, h - 84);
-    c.rotateDegrees(-45);
-    c.fillRoundedRect(-8, -4, 16, 64, 8, grey);
-    c.fillCircle({0, -8}, 20, grey);
-    c.fillRect(-7, -30, 14, 20, Color::hex(0x244c99));
-    c.restore();
-    return image;
-}
-
 // --- particles ---------------------------------------------------------------------------------
 
 Image spark() {
@@ -345,7 +311,7 @@ Image sliderKnob() {
 
 // The versions of the two sheets as kept in the asset cache: bump one whenever its drawing changes.
 constexpr const char* backdropsKey = "MainSceneBackdrops-v2";
-constexpr const char* artKey = "MainSceneArt-v2";
+constexpr const char* artKey = "MainSceneArt-v3";
 
 }  // namespace
 
@@ -369,7 +335,6 @@ void addBackdrops(AtlasBuilder& builder) {
 }
 
 void addArt(AtlasBuilder& builder) {
-    builder.add(names::card, card());
     builder.add(names::spark, spark());
     builder.add(names::flake, flake());
     builder.add(names::panel, panel());

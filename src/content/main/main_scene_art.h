@@ -23,7 +23,6 @@ namespace names {
 inline constexpr const char* backdrop1 = "backdropWorkshop";
 inline constexpr const char* backdrop2 = "backdropRange";
 inline constexpr const char* backdrop3 = "backdropSunset";
-inline constexpr const char* card = "card";
 inline constexpr const char* spark = "spark";
 inline constexpr const char* flake = "flake";
 inline constexpr const char* panel = "panel";        // nine-sliced, border panelBorder

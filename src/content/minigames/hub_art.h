@@ -1,7 +1,7 @@
 #pragma once
 // The mini-game hub's pictures: one small scene per launch number (2 to 16), each on a rounded
 // card in the game's palette with the ink outline of the rest of the game. The hub's buttons show
-// them, and a game's scene shows its own on its start menu and on its "coming soon" card.
+// them, and a game's scene shows its own on its start menu.
 #include <string>
 
 #include "runtime/render/sprite_atlas.h"

@@ -1,6 +1,5 @@
 #pragma once
-// Every weapon that has its definition, by carousel position. A position without one opens the
-// workbench card on the stage until its weapon is built.
+// Every weapon's definition, by carousel position.
 #include <span>
 #include <vector>
 

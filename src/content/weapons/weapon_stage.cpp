@@ -11,9 +11,9 @@
 #include "content/weapons/weapon_catalog.h"
 #include "content/weapons/weapon_stage_art.h"
 #include "content/weapons/weapon_template.h"
-#include "content/weapons/workbench_card.h"
 #include "runtime/audio/audio_source.h"
 #include "runtime/core/app.h"
+#include "runtime/core/log.h"
 #include "runtime/physics/physics3d.h"
 #include "runtime/render/sprite_atlas.h"
 #include "runtime/render/sprite_renderer.h"
@@ -137,12 +137,14 @@ void registerWeaponStage(App& app) {
     for (int position = 0; position < weapon_roster::count; ++position) {
         const std::string name(roster[position].templateName);
         if (name.empty()) continue;
-        if (const WeaponDef* def = weaponDefAt(position))
-            app.templates().add(name, [def, name](Scene& scene, Transform* parent) -> GameObject& {
-                return buildWeaponTemplate(scene, parent, *def, name);
-            });
-        else
-            app.templates().add(name, buildWorkbenchCard);
+        const WeaponDef* def = weaponDefAt(position);
+        if (!def) {
+            logError("weapon stage: position ", position, " (", name, ") has no definition");
+            continue;
+        }
+        app.templates().add(name, [def, name](Scene& scene, Transform* parent) -> GameObject& {
+            return buildWeaponTemplate(scene, parent, *def, name);
+        });
     }
 }
 

@@ -2,8 +2,7 @@
 // The weapon stage of the main scene, built from data:
 //   - the template "ToyInst": the stage (_toyInst and the keys) with its four toggles "vibrate",
 //     "auto", "flash" and "build" on the bench's right, its counters at the lower left;
-//   - one template per defined weapon, under the carousel's template name for its position;
-//   - the workbench card ("coming soon") under the template name of every other position;
+//   - one template per weapon, under the carousel's template name for its position;
 //   - the overlay on the stage's canvas: the bullet counter "BulletsText", the hint and the list
 //     of keys "KeysHelp" that H shows.
 // Register the templates once per App, before the main scene builds; build the overlay inside
