@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/sounds/synth_presets.h"
+#include "minigames/mini_game_frame.h"
 #include "runtime/audio/audio_source.h"
 #include "runtime/audio/synth.h"
 #include "runtime/core/app.h"
@@ -89,6 +90,15 @@ Sources sources(rt::Scene& scene, float musicVolume) {
     out.music->volume = musicVolume;
     out.music->playOnAwake = false;
     return out;
+}
+
+void wireFrame(minigames::MiniGameFrame& frame, const Sources& sources, const FrameSounds& sounds) {
+    frame.effectsAsrc = sources.effects;
+    frame.musicAsrc = sources.music;
+    frame.clickSound = sounds.click;
+    frame.menuInSound = sounds.menuIn;
+    frame.gameOverSound = sounds.gameOver;
+    frame.newBestSound = newBest(frame.app());
 }
 
 }  // namespace content::mini_game_sounds

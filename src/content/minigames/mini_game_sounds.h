@@ -5,6 +5,10 @@
 
 #include "runtime/audio/audio_clip.h"
 
+namespace minigames {
+class MiniGameFrame;
+}
+
 namespace rt {
 class App;
 class AudioSource;
@@ -30,5 +34,12 @@ struct Sources {
     rt::AudioSource* music = nullptr;
 };
 Sources sources(rt::Scene& scene, float musicVolume = 0.35f);
+
+// The frame's two sources and its sounds: the buttons' click, the menus coming in, the game over
+// and the new-best cheer every game shares.
+struct FrameSounds {
+    rt::AudioClipPtr click, menuIn, gameOver;
+};
+void wireFrame(minigames::MiniGameFrame& frame, const Sources& sources, const FrameSounds& sounds);
 
 }  // namespace content::mini_game_sounds

@@ -202,12 +202,7 @@ void buildBallJumpScene(Scene& scene) {
     for (const Template& t : templates) game.obstacles.emplace_back(t.name);
 
     const auto clips = ball_jump_sounds::clips(app);
-    frame.effectsAsrc = audio.effects;
-    frame.musicAsrc = audio.music;
-    frame.clickSound = clips.click;
-    frame.menuInSound = clips.menuIn;
-    frame.gameOverSound = clips.gameOver;
-    frame.newBestSound = mini_game_sounds::newBest(app);
+    mini_game_sounds::wireFrame(frame, audio, {.click = clips.click, .menuIn = clips.menuIn, .gameOver = clips.gameOver});
     game.tapSound = clips.tap;
     game.wallHitSound = clips.wallHit;
     hud(scene, frame, game);

@@ -198,12 +198,7 @@ void buildBallShootScene(Scene& scene) {
     }
 
     const auto clips = ball_shoot_sounds::clips(app);
-    frame.effectsAsrc = audio.effects;
-    frame.musicAsrc = audio.music;
-    frame.clickSound = clips.click;
-    frame.menuInSound = clips.menuIn;
-    frame.gameOverSound = clips.gameOver;
-    frame.newBestSound = mini_game_sounds::newBest(app);
+    mini_game_sounds::wireFrame(frame, audio, {.click = clips.click, .menuIn = clips.menuIn, .gameOver = clips.gameOver});
     game.pucanj = clips.pucanj;
     game.bullsEye = clips.bullsEye;
     game.crashSound = clips.crash;

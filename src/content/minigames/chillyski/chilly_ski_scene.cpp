@@ -186,29 +186,21 @@ Rigidbody2D& skier(Scene& scene, const SpriteAtlas& atlas, const std::string& po
     return body;
 }
 
+// The games' two sources, and the skis' loop beside them on "Audio". Made before the controller:
+// the frame plays the music when its start sequence runs.
 struct Sources {
-    AudioSource* effects = nullptr;
-    AudioSource* music = nullptr;
+    mini_game_sounds::Sources shared;
     AudioSource* skis = nullptr;
 };
 
-// Made before the controller: the frame plays the music when its start sequence runs.
 Sources sources(Scene& scene, const chilly_ski_sounds::Clips& clips) {
-    auto& audio = scene.createObject("Audio");
-    Sources out;
-    out.effects = &audio.addComponent<AudioSource>();
-    out.effects->playOnAwake = false;
-    auto source = [&](const char* name, AudioClipPtr clip, float volume) {
-        auto& object = scene.createObject(name, &audio.transform());
-        auto& s = object.addComponent<AudioSource>();
-        s.clip = std::move(clip);
-        s.loop = true;
-        s.volume = volume;
-        s.playOnAwake = false;
-        return &s;
-    };
-    out.music = source("Music", mini_game_sounds::music(scene.app()), layout::musicVolume);
-    out.skis = source("SkiLoop", clips.skiLoop, layout::loopVolume);
+    Sources out{mini_game_sounds::sources(scene, layout::musicVolume)};
+    auto& object = scene.createObject("SkiLoop", &out.shared.effects->gameObject().transform());
+    out.skis = &object.addComponent<AudioSource>();
+    out.skis->clip = clips.skiLoop;
+    out.skis->loop = true;
+    out.skis->volume = layout::loopVolume;
+    out.skis->playOnAwake = false;
     return out;
 }
 
@@ -241,12 +233,7 @@ void buildChillySkiScene(Scene& scene) {
     cameraObject.addComponent<minigames::CameraFollow>();
     auto& frame = cameraObject.addComponent<minigames::MiniGameFrame>(minigames::MiniGameId::ChillySki);
     auto& game = cameraObject.addComponent<ChillySkiMain>();
-    frame.effectsAsrc = audio.effects;
-    frame.musicAsrc = audio.music;
-    frame.clickSound = clips.click;
-    frame.menuInSound = clips.menuIn;
-    frame.gameOverSound = clips.gameOver;
-    frame.newBestSound = mini_game_sounds::newBest(app);
+    mini_game_sounds::wireFrame(frame, audio.shared, {.click = clips.click, .menuIn = clips.menuIn, .gameOver = clips.gameOver});
     game.skiiLoop = audio.skis;
     game.bonusPoint = clips.bonusPoint;
     game.diamondWon = clips.diamondWon;

@@ -112,25 +112,6 @@ GameObject& firstTrackAndCube(Scene& scene, const SpriteAtlas& atlas, CubeEscape
     return first;
 }
 
-struct Sources {
-    AudioSource* effects = nullptr;
-    AudioSource* music = nullptr;
-};
-
-Sources sources(Scene& scene) {
-    auto& audio = scene.createObject("Audio");
-    Sources out;
-    out.effects = &audio.addComponent<AudioSource>();
-    out.effects->playOnAwake = false;
-    auto& music = scene.createObject("Music", &audio.transform());
-    out.music = &music.addComponent<AudioSource>();
-    out.music->clip = mini_game_sounds::music(scene.app());
-    out.music->loop = true;
-    out.music->volume = layout::musicVolume;
-    out.music->playOnAwake = false;
-    return out;
-}
-
 void hud(Scene& scene, minigames::MiniGameFrame& frame, CubeEscapeMainScript& game) {
     const MiniGameMenus menus = buildMiniGameMenus(
         scene, frame,
@@ -151,7 +132,7 @@ void buildCubeEscapeScene(Scene& scene) {
     const SpriteAtlas& atlas = art::atlas(scene);
     registerTemplates(app);
     const auto clips = cube_escape_sounds::clips(app);
-    const Sources audio = sources(scene);
+    const mini_game_sounds::Sources audio = mini_game_sounds::sources(scene, layout::musicVolume);
 
     Camera& camera = kit::mainCamera(scene, {.halfHeight = layout::cameraSize, .background = backgroundCycle().front()});
     GameObject& cameraObject = camera.gameObject();
@@ -163,12 +144,7 @@ void buildCubeEscapeScene(Scene& scene) {
     cameraObject.addComponent<minigames::CameraFollow>();
     auto& frame = cameraObject.addComponent<minigames::MiniGameFrame>(minigames::MiniGameId::CubeEscape);
     auto& game = cameraObject.addComponent<CubeEscapeMainScript>();
-    frame.effectsAsrc = audio.effects;
-    frame.musicAsrc = audio.music;
-    frame.clickSound = clips.click;
-    frame.menuInSound = clips.menuIn;
-    frame.gameOverSound = clips.gameOver;
-    frame.newBestSound = mini_game_sounds::newBest(app);
+    mini_game_sounds::wireFrame(frame, audio, {.click = clips.click, .menuIn = clips.menuIn, .gameOver = clips.gameOver});
     game.playerTapSound = clips.tap;
     game.cutOffSound = clips.cutOff;
     game.rightInCenter = clips.perfect;

@@ -175,24 +175,15 @@ void shooter(Scene& scene, const SpriteAtlas& atlas, DropTheBallMain& game) {
     game.drag = kit::sprite(scene, atlas, "Drag", names::target, {.at = {0, layout::shooterY - 4, 0}, .order = targetOrder}).id();
 }
 
+// The games' two sources, and the balls' knock beside them on "Audio".
 struct Sources {
-    AudioSource* effects = nullptr;
-    AudioSource* music = nullptr;
+    mini_game_sounds::Sources shared;
     AudioSource* knock = nullptr;
 };
 
 Sources sources(Scene& scene, const drop_the_ball_sounds::Clips& clips) {
-    auto& audio = scene.createObject("Audio");
-    Sources out;
-    out.effects = &audio.addComponent<AudioSource>();
-    out.effects->playOnAwake = false;
-    auto& music = scene.createObject("Music", &audio.transform());
-    out.music = &music.addComponent<AudioSource>();
-    out.music->clip = mini_game_sounds::music(scene.app());
-    out.music->loop = true;
-    out.music->volume = layout::musicVolume;
-    out.music->playOnAwake = false;
-    auto& knock = scene.createObject("Knock", &audio.transform());
+    Sources out{mini_game_sounds::sources(scene, layout::musicVolume)};
+    auto& knock = scene.createObject("Knock", &out.shared.effects->gameObject().transform());
     out.knock = &knock.addComponent<AudioSource>();
     out.knock->clip = clips.knock;
     out.knock->playOnAwake = false;
@@ -230,12 +221,7 @@ void buildDropTheBallScene(Scene& scene) {
     DropTheBallMain* game = nullptr;
     {
         auto& frame = controller.addComponent<minigames::MiniGameFrame>(minigames::MiniGameId::DropTheBall);
-        frame.effectsAsrc = audio.effects;
-        frame.musicAsrc = audio.music;
-        frame.clickSound = clips.click;
-        frame.menuInSound = clips.menuIn;
-        frame.gameOverSound = clips.gameOver;
-        frame.newBestSound = mini_game_sounds::newBest(app);
+        mini_game_sounds::wireFrame(frame, audio.shared, {.click = clips.click, .menuIn = clips.menuIn, .gameOver = clips.gameOver});
         game = &controller.addComponent<DropTheBallMain>();
         game->collisionSound = clips.collision;
         game->explosionSnd = clips.explosion;

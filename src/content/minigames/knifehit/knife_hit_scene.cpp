@@ -143,34 +143,9 @@ ParticleSystem& chips(Scene& scene, const SpriteAtlas& atlas) {
     return p;
 }
 
-struct Sources {
-    AudioSource* effects = nullptr;
-    AudioSource* music = nullptr;
-};
-
-// Made before the controller: the frame plays the music when it is first run.
-Sources sources(Scene& scene) {
-    auto& audio = scene.createObject("Audio");
-    Sources out;
-    out.effects = &audio.addComponent<AudioSource>();
-    out.effects->playOnAwake = false;
-    auto& music = scene.createObject("Music", &audio.transform());
-    out.music = &music.addComponent<AudioSource>();
-    out.music->clip = mini_game_sounds::music(scene.app());
-    out.music->loop = true;
-    out.music->volume = layout::musicVolume;
-    out.music->playOnAwake = false;
-    return out;
-}
-
-void sounds(Scene& scene, const Sources& sources, minigames::MiniGameFrame& frame, KnifeMainScript& game) {
+void sounds(Scene& scene, const mini_game_sounds::Sources& sources, minigames::MiniGameFrame& frame, KnifeMainScript& game) {
     const auto clips = knife_hit_sounds::clips(scene.app());
-    frame.effectsAsrc = sources.effects;
-    frame.musicAsrc = sources.music;
-    frame.clickSound = clips.click;
-    frame.menuInSound = clips.menuIn;
-    frame.gameOverSound = clips.gameOver;
-    frame.newBestSound = mini_game_sounds::newBest(scene.app());
+    mini_game_sounds::wireFrame(frame, sources, {.click = clips.click, .menuIn = clips.menuIn, .gameOver = clips.gameOver});
     game.goodHit = clips.goodHit;
     game.badHit = clips.badHit;
     game.knifeThrow = clips.knifeThrow;
@@ -230,7 +205,7 @@ void buildKnifeHitScene(Scene& scene) {
     // A manager that came with the app from the loading scene stays; this one then goes.
     scene.createObject(std::string(host::receivers::adManager)).addComponent<ads::AdManager>();
     const SpriteAtlas& atlas = art::atlas(scene);
-    const Sources audio = sources(scene);
+    const mini_game_sounds::Sources audio = mini_game_sounds::sources(scene, layout::musicVolume);
     templates(app, atlas);
 
     Camera& camera = kit::mainCamera(scene, {.halfHeight = layout::cameraSize, .background = Color::hex(0x2b2f4a)});

@@ -126,12 +126,7 @@ void backdrop(Scene& scene, const SpriteAtlas& atlas) {
 void sounds(Scene& scene, const mini_game_sounds::Sources& sources, minigames::MiniGameFrame& frame,
             PongMiniGameScript& game) {
     const auto clips = pong_sounds::clips(scene.app());
-    frame.effectsAsrc = sources.effects;
-    frame.musicAsrc = sources.music;
-    frame.clickSound = clips.click;
-    frame.menuInSound = clips.menuIn;
-    frame.gameOverSound = clips.gameOver;
-    frame.newBestSound = mini_game_sounds::newBest(scene.app());
+    mini_game_sounds::wireFrame(frame, sources, {.click = clips.click, .menuIn = clips.menuIn, .gameOver = clips.gameOver});
     game.collisionSound = clips.collision;
     game.lifeLostSound = clips.lifeLost;
 }

@@ -190,34 +190,9 @@ void edges(Scene& scene, SpaceShooterScript& game) {
     game.meteorParent = spawn.id();
 }
 
-struct Sources {
-    AudioSource* effects = nullptr;
-    AudioSource* music = nullptr;
-};
-
-// Made before the controller: the frame plays the music when it wakes.
-Sources sources(Scene& scene) {
-    auto& audio = scene.createObject("Audio");
-    Sources out;
-    out.effects = &audio.addComponent<AudioSource>();
-    out.effects->playOnAwake = false;
-    auto& music = scene.createObject("Music", &audio.transform());
-    out.music = &music.addComponent<AudioSource>();
-    out.music->clip = mini_game_sounds::music(scene.app());
-    out.music->loop = true;
-    out.music->volume = layout::musicVolume;
-    out.music->playOnAwake = false;
-    return out;
-}
-
-void sounds(Scene& scene, const Sources& sources, minigames::MiniGameFrame& frame, SpaceShooterScript& game) {
+void sounds(Scene& scene, const mini_game_sounds::Sources& sources, minigames::MiniGameFrame& frame, SpaceShooterScript& game) {
     const auto clips = space_shooter_sounds::clips(scene.app());
-    frame.effectsAsrc = sources.effects;
-    frame.musicAsrc = sources.music;
-    frame.clickSound = clips.click;
-    frame.menuInSound = clips.menuIn;
-    frame.gameOverSound = clips.gameOver;
-    frame.newBestSound = mini_game_sounds::newBest(scene.app());
+    mini_game_sounds::wireFrame(frame, sources, {.click = clips.click, .menuIn = clips.menuIn, .gameOver = clips.gameOver});
     game.impactIn = clips.impactIn;
     game.shootingSound = clips.shooting;
     game.rockHit = clips.rockHit;
@@ -259,7 +234,7 @@ void buildSpaceShooterScene(Scene& scene) {
     // A manager that came with the app from the loading scene stays; this one then goes.
     scene.createObject(std::string(host::receivers::adManager)).addComponent<ads::AdManager>();
     const SpriteAtlas& atlas = art::atlas(scene);
-    const Sources audio = sources(scene);
+    const mini_game_sounds::Sources audio = mini_game_sounds::sources(scene, layout::musicVolume);
 
     auto& anchor = scene.createObject("CameraAnchor");
     Camera& camera = kit::mainCamera(scene, {.halfHeight = layout::cameraSize, .background = Color::hex(0x0b1030)});

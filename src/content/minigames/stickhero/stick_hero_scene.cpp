@@ -223,34 +223,9 @@ ParticleSystem& splash(Scene& scene, const SpriteAtlas& atlas) {
     return p;
 }
 
-struct Sources {
-    AudioSource* effects = nullptr;
-    AudioSource* music = nullptr;
-};
-
-// Made before the controller: the frame plays the music when it wakes.
-Sources sources(Scene& scene) {
-    auto& audio = scene.createObject("Audio");
-    Sources out;
-    out.effects = &audio.addComponent<AudioSource>();
-    out.effects->playOnAwake = false;
-    auto& music = scene.createObject("Music", &audio.transform());
-    out.music = &music.addComponent<AudioSource>();
-    out.music->clip = mini_game_sounds::music(scene.app());
-    out.music->loop = true;
-    out.music->volume = layout::musicVolume;
-    out.music->playOnAwake = false;
-    return out;
-}
-
-void sounds(Scene& scene, const Sources& sources, minigames::MiniGameFrame& frame, StickHeroScript& game) {
+void sounds(Scene& scene, const mini_game_sounds::Sources& sources, minigames::MiniGameFrame& frame, StickHeroScript& game) {
     const auto clips = stick_hero_sounds::clips(scene.app());
-    frame.effectsAsrc = sources.effects;
-    frame.musicAsrc = sources.music;
-    frame.clickSound = clips.click;
-    frame.menuInSound = clips.stickFalling;
-    frame.gameOverSound = clips.gameOver;
-    frame.newBestSound = mini_game_sounds::newBest(scene.app());
+    mini_game_sounds::wireFrame(frame, sources, {.click = clips.click, .menuIn = clips.stickFalling, .gameOver = clips.gameOver});
     game.stickFalling = clips.stickFalling;
     game.stickFallen = clips.stickFallen;
     game.diamondWon = clips.diamondWon;
@@ -287,7 +262,7 @@ void buildStickHeroScene(Scene& scene) {
     // A manager that came with the app from the loading scene stays; this one then goes.
     scene.createObject(std::string(host::receivers::adManager)).addComponent<ads::AdManager>();
     const SpriteAtlas& atlas = art::atlas(scene);
-    const Sources audio = sources(scene);
+    const mini_game_sounds::Sources audio = mini_game_sounds::sources(scene, layout::musicVolume);
 
     auto& cameraObject = scene.createObject("Main Camera");
     cameraObject.setTag("MainCamera");
