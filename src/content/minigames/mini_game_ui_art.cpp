@@ -136,6 +136,21 @@ void draw(AtlasBuilder& builder) {
 
 }  // namespace
 
+Image diamondPicture(int pixels) {
+    Image image(pixels, pixels);
+    VectorCanvas c(image);
+    c.scale(static_cast<float>(pixels) / 64);
+    const Vec2 outline[] = {{18, 10}, {46, 10}, {60, 26}, {32, 58}, {4, 26}};
+    c.fillPolygon(outline, Paint::linear({0, 10}, {0, 58}, Color::hex(0x9ff3ff), Color::hex(0x1e9bd7)));
+    const Vec2 table[] = {{18, 10}, {46, 10}, {40, 26}, {24, 26}};
+    c.fillPolygon(table, Color::white().withAlpha(0.5f));
+    const Vec2 side[] = {{40, 26}, {60, 26}, {32, 58}};
+    c.fillPolygon(side, Color::hex(0x1577b0).withAlpha(0.6f));
+    c.drawLine({4, 26}, {60, 26}, ink.withAlpha(0.45f), 2);
+    c.strokePolygon(outline, ink, StrokeStyle{3.5f, LineCap::Round, LineJoin::Round});
+    return image;
+}
+
 const SpriteAtlas& atlas(Scene& scene) { return kit::heldAtlas(scene, "MiniGameUiArt", "MiniGameUiArt-v1", draw, 100); }
 
 }  // namespace content::mini_game_ui_art

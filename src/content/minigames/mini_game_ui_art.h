@@ -23,6 +23,9 @@ inline constexpr const char* burst = "mgBurst";
 inline constexpr const char* ring = "mgRing";
 }  // namespace names
 
+// The diamond every game collects, for a game's own atlas: a square picture `pixels` wide.
+rt::Image diamondPicture(int pixels);
+
 // The atlas of a scene, drawn on first use and held by its root object "MiniGameUiArt".
 const rt::SpriteAtlas& atlas(rt::Scene& scene);
 

@@ -4,6 +4,7 @@
 
 #include "content/kit/atlas_holder.h"
 #include "content/kit/palette.h"
+#include "content/minigames/mini_game_ui_art.h"
 #include "runtime/art/atlas_builder.h"
 #include "runtime/art/font.h"
 #include "runtime/art/vector_canvas.h"
@@ -132,20 +133,6 @@ Image skier() {
     return image;
 }
 
-Image diamond() {
-    Image image(64, 64);
-    VectorCanvas c(image);
-    const Vec2 outline[] = {{18, 10}, {46, 10}, {60, 26}, {32, 58}, {4, 26}};
-    c.fillPolygon(outline, Paint::linear({0, 10}, {0, 58}, Color::hex(0x9ff3ff), Color::hex(0x1e9bd7)));
-    const Vec2 table[] = {{18, 10}, {46, 10}, {40, 26}, {24, 26}};
-    c.fillPolygon(table, Color::white().withAlpha(0.55f));
-    const Vec2 side[] = {{40, 26}, {60, 26}, {32, 58}};
-    c.fillPolygon(side, Color::hex(0x1577b0).withAlpha(0.6f));
-    c.drawLine({4, 26}, {60, 26}, ink.withAlpha(0.45f), 2);
-    c.strokePolygon(outline, ink, StrokeStyle{3.5f, LineCap::Round, LineJoin::Round});
-    return image;
-}
-
 Image plusOne(const Font& bold) {
     constexpr float size = 120;
     constexpr const char* text = "+1";
@@ -195,7 +182,7 @@ void draw(AtlasBuilder& builder) {
     builder.add(names::shadow, shadow());
     builder.add(names::bank, bank());
     builder.add(names::skier, skier());
-    builder.add(names::diamond, diamond());
+    builder.add(names::diamond, mini_game_ui_art::diamondPicture(64));
     builder.add(names::crevasse, crevasse());
     builder.add(names::flake, flake());
     const auto boldPath = resourcePath("fonts/DejaVuSans-Bold.ttf");
@@ -211,7 +198,7 @@ void pivots(SpriteAtlas& atlas) {
 }  // namespace
 
 const SpriteAtlas& atlas(Scene& scene) {
-    SpriteAtlas& atlas = kit::heldAtlas(scene, "ChillySkiArt", "ChillySkiArt-v3", draw, pixelsPerUnit);
+    SpriteAtlas& atlas = kit::heldAtlas(scene, "ChillySkiArt", "ChillySkiArt-v4", draw, pixelsPerUnit);
     pivots(atlas);
     return atlas;
 }

@@ -2,6 +2,7 @@
 
 #include "content/kit/atlas_holder.h"
 #include "content/kit/palette.h"
+#include "content/minigames/mini_game_ui_art.h"
 #include "runtime/art/atlas_builder.h"
 #include "runtime/art/vector_canvas.h"
 
@@ -18,20 +19,6 @@ Image square() {
     Image image(32 * detail, 32 * detail);
     VectorCanvas c(image);
     c.fillRect(0, 0, 32 * detail, 32 * detail, Color::white());
-    return image;
-}
-
-Image diamond() {
-    Image image(32 * detail, 32 * detail);
-    VectorCanvas c(image);
-    c.scale(detail);
-    const Vec2 outline[] = {{9, 5}, {23, 5}, {30, 13}, {16, 29}, {2, 13}};
-    c.fillPolygon(outline, Paint::linear({0, 5}, {0, 29}, Color::hex(0x9ff3ff), Color::hex(0x1e9bd7)));
-    const Vec2 table[] = {{9, 5}, {23, 5}, {20, 13}, {12, 13}};
-    c.fillPolygon(table, Color::white().withAlpha(0.5f));
-    const Vec2 side[] = {{20, 13}, {30, 13}, {16, 29}};
-    c.fillPolygon(side, Color::hex(0x1577b0).withAlpha(0.6f));
-    c.strokePolygon(outline, ink, StrokeStyle{1.5f, LineCap::Round, LineJoin::Round});
     return image;
 }
 
@@ -53,7 +40,7 @@ Image spark() {
 
 void draw(AtlasBuilder& builder) {
     builder.add(names::square, square());
-    builder.add(names::diamond, diamond());
+    builder.add(names::diamond, mini_game_ui_art::diamondPicture(32 * detail));
     builder.add(names::ring, ring());
     builder.add(names::spark, spark());
 }
@@ -61,7 +48,7 @@ void draw(AtlasBuilder& builder) {
 }  // namespace
 
 const SpriteAtlas& atlas(Scene& scene) {
-    SpriteAtlas& atlas = kit::heldAtlas(scene, "CubeEscapeArt", "CubeEscapeArt-v1", draw, pixelsPerUnit);
+    SpriteAtlas& atlas = kit::heldAtlas(scene, "CubeEscapeArt", "CubeEscapeArt-v2", draw, pixelsPerUnit);
     return atlas;
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/kit/atlas_holder.h"
 #include "content/kit/palette.h"
+#include "content/minigames/mini_game_ui_art.h"
 #include "runtime/art/atlas_builder.h"
 #include "runtime/art/vector_canvas.h"
 
@@ -124,19 +125,6 @@ Image bar() {
     return image;
 }
 
-Image diamond() {
-    Image image(64, 64);
-    VectorCanvas c(image);
-    const Vec2 outline[] = {{18, 10}, {46, 10}, {60, 26}, {32, 58}, {4, 26}};
-    c.fillPolygon(outline, Paint::linear({0, 10}, {0, 58}, Color::hex(0x9ff3ff), Color::hex(0x1e9bd7)));
-    const Vec2 table[] = {{18, 10}, {46, 10}, {40, 26}, {24, 26}};
-    c.fillPolygon(table, Color::white().withAlpha(0.5f));
-    const Vec2 side[] = {{40, 26}, {60, 26}, {32, 58}};
-    c.fillPolygon(side, Color::hex(0x1577b0).withAlpha(0.6f));
-    c.strokePolygon(outline, ink, StrokeStyle{3.5f, LineCap::Round, LineJoin::Round});
-    return image;
-}
-
 Image shine() {
     Image image(160, 160);
     VectorCanvas c(image);
@@ -169,7 +157,7 @@ void draw(AtlasBuilder& builder) {
     builder.add(names::spike, spike());
     builder.add(names::saw, saw());
     builder.add(names::bar, bar());
-    builder.add(names::diamond, diamond());
+    builder.add(names::diamond, mini_game_ui_art::diamondPicture(64));
     builder.add(names::shine, shine());
     builder.add(names::bit, bit());
 }
@@ -183,7 +171,7 @@ void pivots(SpriteAtlas& atlas) {
 }  // namespace
 
 const SpriteAtlas& atlas(Scene& scene) {
-    SpriteAtlas& atlas = kit::heldAtlas(scene, "GeometryDashArt", "GeometryDashArt-v1", draw, pixelsPerUnit);
+    SpriteAtlas& atlas = kit::heldAtlas(scene, "GeometryDashArt", "GeometryDashArt-v2", draw, pixelsPerUnit);
     pivots(atlas);
     return atlas;
 }

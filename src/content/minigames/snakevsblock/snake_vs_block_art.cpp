@@ -2,6 +2,7 @@
 
 #include "content/kit/atlas_holder.h"
 #include "content/kit/palette.h"
+#include "content/minigames/mini_game_ui_art.h"
 #include "runtime/art/atlas_builder.h"
 #include "runtime/art/vector_canvas.h"
 
@@ -63,19 +64,6 @@ Image ball() {
     return image;
 }
 
-Image diamond() {
-    Image image(64, 64);
-    VectorCanvas c(image);
-    const Vec2 outline[] = {{18, 10}, {46, 10}, {60, 26}, {32, 58}, {4, 26}};
-    c.fillPolygon(outline, Paint::linear({0, 10}, {0, 58}, Color::hex(0x9ff3ff), Color::hex(0x1e9bd7)));
-    const Vec2 table[] = {{18, 10}, {46, 10}, {40, 26}, {24, 26}};
-    c.fillPolygon(table, Color::white().withAlpha(0.5f));
-    const Vec2 side[] = {{40, 26}, {60, 26}, {32, 58}};
-    c.fillPolygon(side, Color::hex(0x1577b0).withAlpha(0.6f));
-    c.strokePolygon(outline, ink, StrokeStyle{3.5f, LineCap::Round, LineJoin::Round});
-    return image;
-}
-
 Image spark() {
     Image image(24, 24);
     VectorCanvas c(image);
@@ -90,12 +78,12 @@ void draw(AtlasBuilder& builder) {
     builder.add(names::head, head());
     builder.add(names::segment, segment());
     builder.add(names::ball, ball());
-    builder.add(names::diamond, diamond());
+    builder.add(names::diamond, mini_game_ui_art::diamondPicture(64));
     builder.add(names::spark, spark());
 }
 
 }  // namespace
 
-const SpriteAtlas& atlas(Scene& scene) { return kit::heldAtlas(scene, "SnakeVsBlockArt", "SnakeVsBlockArt-v1", draw, pixelsPerUnit); }
+const SpriteAtlas& atlas(Scene& scene) { return kit::heldAtlas(scene, "SnakeVsBlockArt", "SnakeVsBlockArt-v2", draw, pixelsPerUnit); }
 
 }  // namespace content::snake_vs_block_art

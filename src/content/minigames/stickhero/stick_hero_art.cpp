@@ -4,6 +4,7 @@
 
 #include "content/kit/palette.h"
 #include "content/kit/atlas_holder.h"
+#include "content/minigames/mini_game_ui_art.h"
 #include "runtime/art/atlas_builder.h"
 #include "runtime/art/font.h"
 #include "runtime/art/vector_canvas.h"
@@ -141,20 +142,6 @@ Image heroLeg() {
     return image;
 }
 
-Image diamond() {
-    Image image(64, 64);
-    VectorCanvas c(image);
-    const Vec2 outline[] = {{18, 10}, {46, 10}, {60, 26}, {32, 58}, {4, 26}};
-    c.fillPolygon(outline, Paint::linear({0, 10}, {0, 58}, Color::hex(0x9ff3ff), Color::hex(0x1e9bd7)));
-    const Vec2 table[] = {{18, 10}, {46, 10}, {40, 26}, {24, 26}};
-    c.fillPolygon(table, Color::white().withAlpha(0.5f));
-    const Vec2 side[] = {{40, 26}, {60, 26}, {32, 58}};
-    c.fillPolygon(side, Color::hex(0x1577b0).withAlpha(0.6f));
-    c.drawLine({4, 26}, {60, 26}, ink.withAlpha(0.45f), 2);
-    c.strokePolygon(outline, ink, StrokeStyle{3.5f, LineCap::Round, LineJoin::Round});
-    return image;
-}
-
 Image perfect(const Font& bold) {
     constexpr float size = 104;
     constexpr const char* text = "PERFECT +2";
@@ -193,7 +180,7 @@ void draw(AtlasBuilder& builder) {
     builder.add(names::stick, stick());
     builder.add(names::heroBody, heroBody());
     builder.add(names::heroLeg, heroLeg());
-    builder.add(names::diamond, diamond());
+    builder.add(names::diamond, mini_game_ui_art::diamondPicture(64));
     builder.add(names::droplet, droplet());
     const auto boldPath = resourcePath("fonts/DejaVuSans-Bold.ttf");
     if (const auto bold = boldPath ? Font::load(*boldPath, 104) : nullptr) builder.add(names::perfect, perfect(*bold));
@@ -213,7 +200,7 @@ void pivots(SpriteAtlas& atlas) {
 
 const SpriteAtlas& atlas(Scene& scene) {
     // Pivots set again on a kept atlas are the same pivots.
-    SpriteAtlas& atlas = kit::heldAtlas(scene, "StickHeroArt", "StickHeroArt-v3", draw, pixelsPerUnit);
+    SpriteAtlas& atlas = kit::heldAtlas(scene, "StickHeroArt", "StickHeroArt-v4", draw, pixelsPerUnit);
     pivots(atlas);
     return atlas;
 }
