@@ -24,9 +24,8 @@ namespace tuning = the_game_tuning;
 constexpr const char* stageTemplate = "ToyInst";
 constexpr std::string_view stageName = host::receivers::toyInst;
 
-// The carousel's and the select button's class-wide fields. Reached through the shared state
-// directly so that this controller also runs in scenes built without a carousel.
-menuHolderS::Statics& carousel(rt::App& app) { return app.shared().get<menuHolderS::Statics>(); }
+// The select button's class-wide fields. Reached through the shared state directly so that this
+// controller also runs in scenes built without a carousel.
 buttonStart::Statics& selection(rt::App& app) { return app.shared().get<buttonStart::Statics>(); }
 
 void playAnimation(rt::Scene& scene, rt::ObjectId id, std::string_view state) {
@@ -133,7 +132,6 @@ void _TheGame::startMenuWait() { startSequence(MenuWait(), "MenuWait"); }
 
 void _TheGame::backKey() {
     Statics& s = statics(app());
-    auto& menu = carousel(app());
     menuHolderS* holder = menuHolderS::Instance(app());
     auto closeIfOpen = [&](rt::ObjectId id) {
         if (!isActive(id)) return false;

@@ -311,8 +311,8 @@ TEST(AdManagerTest, ADoomedCopyHandsItsRefreshToTheInstance) {
 TEST(AdManagerTest, TheManagerSurvivesSceneLoadsAndTheNextScenesCopyGoes) {
     AdFixture f;
     const auto build = [](rt::Scene& s) { s.createObject(std::string(host::receivers::adManager)).addComponent<AdManager>(); };
-    f.app.scenes().add({"first", 0, build, {}});
-    f.app.scenes().add({"second", 1, build, {}});
+    f.app.scenes().add({"first", 0, build, {}, {}});
+    f.app.scenes().add({"second", 1, build, {}, {}});
     ASSERT_TRUE(f.app.startScene("first"));
     AdManager* original = AdManager::Instance();
     ASSERT_NE(original, nullptr);

@@ -128,8 +128,8 @@ TEST(AdsRewardsTest, PollsEveryFifteenSecondsAndAfterwardsOnlyTheFirstPolls) {
 
 TEST(AdsRewardsTest, SurvivesSceneLoads) {
     AdFixture f;
-    f.app.scenes().add({"a", 0, [](rt::Scene& s) { s.createObject(std::string(host::receivers::adsRewards)).addComponent<adsRewards>(); }, {}});
-    f.app.scenes().add({"b", 1, [](rt::Scene&) {}, {}});
+    f.app.scenes().add({"a", 0, [](rt::Scene& s) { s.createObject(std::string(host::receivers::adsRewards)).addComponent<adsRewards>(); }, {}, {}});
+    f.app.scenes().add({"b", 1, [](rt::Scene&) {}, {}, {}});
     ASSERT_TRUE(f.app.startScene("a"));
     adsRewards* original = adsRewards::Instance();
     ASSERT_TRUE(f.app.scenes().load("b"));

@@ -64,7 +64,7 @@ struct Bench {
     int sink = -1;
 
     Bench() {
-        app.scenes().add({"Bench", 0, [this](rt::Scene& scene) { build(scene); }, {}});
+        app.scenes().add({"Bench", 0, [this](rt::Scene& scene) { build(scene); }, {}, {}});
         app.startScene("Bench");
         harness.frames(1);
         keyFrames.clear();

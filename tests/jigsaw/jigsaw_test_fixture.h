@@ -43,7 +43,7 @@ struct JigsawFixture : kit_test::SceneFixture {
         content::jigsawLaunch(app) = {o.picture, o.size, o.rotation, !o.menu};
         startContent("MainSceneJigsaw", 0);
         // The way out leads to the main scene; an empty one keeps the tests quick.
-        app.scenes().add({"mainScene", 1, [](rt::Scene&) {}, {}});
+        app.scenes().add({"mainScene", 1, [](rt::Scene&) {}, {}, {}});
         if (auto* assets = jigsaw::AssetsHolder::Instance())
             assets->pictureSource = [this](int) -> const rt::Image& { return picture; };
         harness.frames(1);

@@ -35,7 +35,7 @@ struct MenuFixture : kit_test::SceneFixture {
     explicit MenuFixture(std::function<void(rt::PrefsStore&)> stored = {}) : SceneFixture({.stored = std::move(stored)}) {
         content::jigsawLaunch(app) = {};
         startContent("MainSceneJigsaw", 0);
-        app.scenes().add({"mainScene", 1, [](rt::Scene&) {}, {}});
+        app.scenes().add({"mainScene", 1, [](rt::Scene&) {}, {}, {}});
         if (auto* assets = jigsaw::AssetsHolder::Instance()) {
             assets->pictureSource = [this](int) -> const rt::Image& { return picture; };
             assets->iconSource = [this](int) -> const rt::Image& { return picture; };

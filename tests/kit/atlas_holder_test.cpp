@@ -27,7 +27,7 @@ TEST(HeldAtlas, IsDrawnOnceAndKeptForTheSceneOrForTheRun) {
                                 std::to_string(::getpid());
         auto use = [&](rt::Scene& scene) { kit::heldAtlas(scene, "Art", key, draw, 100, life); };
         f.startScene("One", use);
-        f.app.scenes().add({"Two", 201, use, {}});
+        f.app.scenes().add({"Two", 201, use, {}, {}});
         const rt::SpriteAtlas* first = &kit::heldAtlas(f.scene(), "Art", key, draw, 100, life);
         EXPECT_EQ(draws, 1) << "the second ask gets the kept atlas";
         EXPECT_NE(first->get("dot"), nullptr);

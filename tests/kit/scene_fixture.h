@@ -76,7 +76,7 @@ public:
     // A scene of the test's own as `name`, started, then `frames`.
     void startScene(std::string name, std::function<void(rt::Scene&)> build, int frames = 1) {
         const int buildIndex = app.scenes().count() + 100;  // clear of the game's own
-        app.scenes().add({name, buildIndex, std::move(build), {}});
+        app.scenes().add({name, buildIndex, std::move(build), {}, {}});
         app.startScene(name);
         harness.frames(frames);
     }

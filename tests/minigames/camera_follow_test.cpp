@@ -28,7 +28,7 @@ struct CameraFixture {
                               camera = &object.addComponent<CameraFollow>();
                               camera->stickHero = stickHero;
                               camera->player = player->id();
-                          }, {}});
+                          }, {}, {}});
         app.startScene("Game");
     }
     rt::Vec3 at() const { return camera->transform().position(); }

@@ -88,9 +88,9 @@ struct FrameFixture {
         // Banner requests count from the first one in these tests.
         ads::AdManager::statics(app).banerCounter = 0;
         if (stored) stored(app.prefs());
-        app.scenes().add({"mainScene", minigames::frame_tuning::homeBuildIndex, [](rt::Scene&) {}, {}});
+        app.scenes().add({"mainScene", minigames::frame_tuning::homeBuildIndex, [](rt::Scene&) {}, {}, {}});
         for (const MiniGameRow& game : minigames::miniGameRows())
-            app.scenes().add({std::string(game.scene), game.buildIndex, [id = game.id](rt::Scene& s) { buildStandIn(s, id); }, {}});
+            app.scenes().add({std::string(game.scene), game.buildIndex, [id = game.id](rt::Scene& s) { buildStandIn(s, id); }, {}, {}});
         app.listeners().sceneActivated.push_back([this](const std::string&) { ++activations; });
         app.startScene(std::string(row.scene));
         harness.advance(0.5);

@@ -26,12 +26,12 @@ struct HubFixture {
         app.setHost(std::move(recording));
         ads::AdManager::statics(app).banerCounter = 0;
         if (stored) stored(app.prefs());
-        app.scenes().add({"mainScene", 1, [this](rt::Scene& scene) { buildMain(scene); }, {}});
+        app.scenes().add({"mainScene", 1, [this](rt::Scene& scene) { buildMain(scene); }, {}, {}});
         int index = 2;
         for (const char* scene : {"StickHerooo", "StackScene", "PongMini", "SpaceShooter", "FootballScene", "SnakeVsBlock",
                                   "ChillySki", "BallShoot", "CubeEscape", "DropTheBall", "GeometryDash", "BallJump", "KnifeHit",
                                   "MainSceneJigsaw"})
-            app.scenes().add({scene, index++, [](rt::Scene&) {}, {}});
+            app.scenes().add({scene, index++, [](rt::Scene&) {}, {}, {}});
         app.screen().setOrientation(rt::Orientation::Portrait);
         app.clock().setTimeScale(0);
         app.startScene("mainScene");

@@ -43,7 +43,7 @@ struct Strip {
                               back->speed = speed;
                               back->direction = direction;
                               back->isLinkedToCamera = linked;
-                          }, {}});
+                          }, {}, {}});
         app.startScene("Strip");
     }
     float x(int part) { return app.scene().find("Part" + std::to_string(part))->transform().position().x; }

@@ -17,7 +17,7 @@ struct LoadingFixture : kit_test::SceneFixture {
                         .stored = std::move(stored)}) {
         // Three steps of preparation: the load takes a few frames.
         app.scenes().add({"mainScene", 1, [](rt::Scene& scene) { scene.createObject("MainThing"); },
-                          {[] {}, [] {}, [] {}}});
+                          {[] {}, [] {}, [] {}}, {}});
         startScene("Loading", [](rt::Scene& scene) {
             auto& play = scene.createObject("Play");
             auto& indicator = scene.createObject("Loading");

@@ -86,7 +86,7 @@ TEST(SplashSc, IconsCallTheHostAndStayOnTheSplash) {
         EXPECT_EQ(_TheGame::statics(f.app).MenuInt, 0) << c.icon;
         EXPECT_TRUE(f.active("Splash")) << c.icon;
         for (const char* other : {"Share", "Rate", "More"})
-            if (std::string_view(other) != c.method) EXPECT_EQ(f.host->count(other), 0) << c.icon;
+            if (std::string_view(other) != c.method) { EXPECT_EQ(f.host->count(other), 0) << c.icon; }
     }
 }
 

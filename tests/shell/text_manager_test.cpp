@@ -218,8 +218,8 @@ TEST(TextManagerTest, TheManagerIsMadeOnceOnItsOwnObjectThatSurvivesLoads) {
     folder.write("local_en", "msgid \"A\"\nmsgstr \"a\"\n\n");
     rt::App app{rt::headlessOptions()};
     app::Harness h(app);
-    app.scenes().add({"first", 0, [](rt::Scene&) {}, {}});
-    app.scenes().add({"second", 1, [](rt::Scene& s) { s.createObject("level"); }, {}});
+    app.scenes().add({"first", 0, [](rt::Scene&) {}, {}, {}});
+    app.scenes().add({"second", 1, [](rt::Scene& s) { s.createObject("level"); }, {}, {}});
     ASSERT_TRUE(app.startScene("first"));
     EXPECT_EQ(app.scene().find("_LNG"), nullptr);
     TextManager::LoadLanguage("local_en");

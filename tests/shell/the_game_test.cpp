@@ -117,12 +117,13 @@ TEST(TheGame, TheBackKeyClosesOnePanelPerPressInTheCascadeOrder) {
         const size_t before = f.clicks();
         const int level = f.statics().MenuInt;
         f.harness.back();
-        if (step.starts_with("level")) EXPECT_EQ(f.statics().MenuInt, level - 1) << step;
+        if (step.starts_with("level")) { EXPECT_EQ(f.statics().MenuInt, level - 1) << step; }
         else EXPECT_FALSE(f.active(expected[i])) << step;
         EXPECT_EQ(f.statics().MenuInt == level, !step.starts_with("level")) << step;
         for (size_t later = i + 1; later < std::size(expected); ++later)
-            if (!std::string_view(expected[later]).starts_with("level"))
+            if (!std::string_view(expected[later]).starts_with("level")) {
                 EXPECT_TRUE(f.active(expected[later])) << expected[later] << " closed too early, at " << step;
+            }
         EXPECT_EQ(f.clicks(), before + 1) << step;
         f.harness.frames(1);
     }

@@ -66,7 +66,7 @@ struct StageFixture {
         app.setHost(std::move(recording));
         registerTemplates();
         if (before) before(*this);
-        app.scenes().add({"mainScene", 1, [](rt::Scene& scene) { buildScene(scene); }, {}});
+        app.scenes().add({"mainScene", 1, [](rt::Scene& scene) { buildScene(scene); }, {}, {}});
         auto& game = shell::_TheGame::statics(app);
         game.ToyInt = weapon;
         game.MenuInt = 2;

@@ -115,6 +115,6 @@ void buildGallery(Scene& scene) {
 
 }  // namespace
 
-void registerArtGallery(App& app) { app.scenes().add({"ArtGallery", artGalleryBuildIndex, buildGallery, {}}); }
+void registerArtGallery(App& app) { app.scenes().add({"ArtGallery", artGalleryBuildIndex, buildGallery, {}, {}}); }
 
 }  // namespace content

@@ -178,6 +178,6 @@ void buildJigsaw(Scene& scene) {
 
 }  // namespace
 
-void registerJigsawScene(App& app) { app.scenes().add({jigsawSceneName, jigsawBuildIndex, buildJigsaw, {}}); }
+void registerJigsawScene(App& app) { app.scenes().add({jigsawSceneName, jigsawBuildIndex, buildJigsaw, {}, {}}); }
 
 }  // namespace content

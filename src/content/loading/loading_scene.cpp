@@ -132,7 +132,7 @@ void buildLoading(Scene& scene) {
 }  // namespace
 
 void registerLoadingScene(App& app) {
-    app.scenes().add({"LoadingScene", loadingBuildIndex, buildLoading, {}});
+    app.scenes().add({"LoadingScene", loadingBuildIndex, buildLoading, {}, {}});
     registerMainScene(app, mainSceneBuildIndex);
 }
 

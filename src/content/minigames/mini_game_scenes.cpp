@@ -56,7 +56,7 @@ void registerMiniGameScenes(rt::App& app) {
             rt::logError("mini-game '", row.game, "' has no scene builder");
             continue;
         }
-        app.scenes().add({std::string(row.scene), row.buildIndex, game->build, {}});
+        app.scenes().add({std::string(row.scene), row.buildIndex, game->build, {}, {}});
     }
 }
 

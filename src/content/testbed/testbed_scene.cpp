@@ -110,8 +110,8 @@ void buildRoom(rt::Scene& scene) {
 }  // namespace
 
 void registerTestbed(rt::App& app) {
-    app.scenes().add({"Testbed", testbedBuildIndex, buildTestbed, {}});
-    app.scenes().add({"TestbedRoom", testbedBuildIndex + 1, buildRoom, {[] {}, [] {}, [] {}}});
+    app.scenes().add({"Testbed", testbedBuildIndex, buildTestbed, {}, {}});
+    app.scenes().add({"TestbedRoom", testbedBuildIndex + 1, buildRoom, {[] {}, [] {}, [] {}}, {}});
     app.templates().add("Spark", [](rt::Scene& scene, rt::Transform* parent) -> rt::GameObject& {
         auto& spark = scene.createObject("Spark", parent);
         spark.setTag("Spark");

@@ -25,7 +25,7 @@ struct ContentFixture {
         host = recording.get();
         app.setHost(std::move(recording));
         content::registerContent(app);
-        if (!realMainScene) app.scenes().add({"mainScene", 1, [](rt::Scene&) {}, {}});
+        if (!realMainScene) app.scenes().add({"mainScene", 1, [](rt::Scene&) {}, {}, {}});
     }
 
     // The object of that name anywhere in the scene, hidden or not.

@@ -92,12 +92,12 @@ TEST_P(EachFirearm, PartsAndStatesHoldTogether) {
     std::set<std::string> names;
     for (const PartDef& p : d.parts) {
         EXPECT_TRUE(names.insert(p.name).second) << d.key << ": two parts named " << p.name;
-        if (!p.parent.empty() && p.parent != "^") EXPECT_TRUE(names.count(p.parent)) << p.name << " before its parent";
+        if (!p.parent.empty() && p.parent != "^") { EXPECT_TRUE(names.count(p.parent)) << p.name << " before its parent"; }
         std::set<std::string> states;
         for (const auto& s : p.states) EXPECT_TRUE(states.insert(s.name).second) << p.name << ": two states " << s.name;
         for (const auto& s : p.states)
-            if (!s.next.empty()) EXPECT_TRUE(states.count(s.next)) << p.name << "/" << s.name << " goes to " << s.next;
-        if (!p.defaultState.empty()) EXPECT_TRUE(states.count(p.defaultState)) << p.name << ": default " << p.defaultState;
+            if (!s.next.empty()) { EXPECT_TRUE(states.count(s.next)) << p.name << "/" << s.name << " goes to " << s.next; }
+        if (!p.defaultState.empty()) { EXPECT_TRUE(states.count(p.defaultState)) << p.name << ": default " << p.defaultState; }
     }
     for (const Needs& need : needsOf(d)) {
         const PartDef* p = d.part(need.part);
@@ -176,7 +176,7 @@ TEST_P(EachFirearm, ItsTemplateWiresEveryPartIntoTheController) {
         }
         ASSERT_NE(found, nullptr) << d.key << ": " << need.part;
         EXPECT_EQ(found->gameObject().getComponent<rt::BoxCollider>() != nullptr, need.touched) << need.part;
-        if (!need.states.empty()) EXPECT_NE(found->gameObject().getComponent<rt::Animator>(), nullptr) << need.part;
+        if (!need.states.empty()) { EXPECT_NE(found->gameObject().getComponent<rt::Animator>(), nullptr) << need.part; }
     }
     if (std::holds_alternative<weapons::control6Fields>(d.controller)) {
         rt::Transform* drum = root->transform().find("gun/drum");

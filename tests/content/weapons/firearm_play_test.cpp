@@ -144,7 +144,7 @@ TEST_P(EveryFirearm, FiresEmptiesAndReloads) {
     if (!loadsItself) run.load();
     run.rack();
     run.unlock();
-    if (!loadsItself) EXPECT_EQ(run.counter(), c.automatic && kindOf(def) == Kind::BreakOpen ? "0" : std::to_string(full));
+    if (!loadsItself) { EXPECT_EQ(run.counter(), c.automatic && kindOf(def) == Kind::BreakOpen ? "0" : std::to_string(full)); }
     // Automatic mode's magazine and drum fire once more at 0 (the drum's extra pull fires nothing).
     const int pulls = full + (c.automatic && kindOf(def) != Kind::BreakOpen ? 1 : 0);
     const size_t before = run.shots();
@@ -161,8 +161,9 @@ TEST_P(EveryFirearm, FiresEmptiesAndReloads) {
     run.rack();
     run.fire(1);
     EXPECT_EQ(static_cast<int>(run.shots() - before), full + (extraShot ? 1 : 0) + 1) << def.key << ": reloaded";
-    if (!loadsItself && kindOf(def) != Kind::BreakOpen)
+    if (!loadsItself && kindOf(def) != Kind::BreakOpen) {
         EXPECT_EQ(run.counter(), std::to_string(full - 1)) << def.key;
+    }
 }
 
 std::vector<Case> cases() {

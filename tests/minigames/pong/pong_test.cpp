@@ -150,7 +150,7 @@ TEST(Pong, AReturnClimbsAndLeansToTheSideOfThePaddleItMet) {
         p.f.harness.frames(2);
         const rt::Vec2 v = p.body(ball).velocity();
         EXPECT_GT(v.y, 3) << c.offset;
-        if (c.side == 0) EXPECT_NEAR(v.x, 0, 0.5f) << c.offset;
+        if (c.side == 0) { EXPECT_NEAR(v.x, 0, 0.5f) << c.offset; }
         else EXPECT_GT(v.x * static_cast<float>(c.side), 3) << c.offset;
         EXPECT_NEAR(std::hypot(v.x, v.y), 8, 0.5f) << "the speed is kept";
     }
@@ -226,7 +226,7 @@ TEST(Pong, AServeNeverPullsBackABallStillInPlay) {
         EXPECT_NEAR(before[1]->transform().position().x, -1, 0.05f);
         EXPECT_NEAR(before[2]->transform().position().x, 1, 0.05f);
         for (rt::GameObject* ball : p.inPlay())
-            if (ball != before[1] && ball != before[2]) EXPECT_GT(ball->transform().position().y, 5) << "served from the top";
+            if (ball != before[1] && ball != before[2]) { EXPECT_GT(ball->transform().position().y, 5) << "served from the top"; }
     }
 }
 

@@ -101,7 +101,7 @@ TEST(SnakeVsBlock, ABlockTakesABiteEveryThirdFrameAndASegmentWithEach) {
             f.harness.frames(1);
             if (f.head().length() == lastLength) continue;
             const uint64_t now = f.app.clock().frameCount();
-            if (bites > 0) EXPECT_EQ(now - lastBite, static_cast<uint64_t>(head_tuning::biteFrames)) << c.value;
+            if (bites > 0) { EXPECT_EQ(now - lastBite, static_cast<uint64_t>(head_tuning::biteFrames)) << c.value; }
             lastBite = now;
             lastLength = f.head().length();
             ++bites;

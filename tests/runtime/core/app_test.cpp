@@ -28,8 +28,8 @@ template <typename Wait> Sequence noteAfter(Wait wait, Recorder* r, std::string 
 TEST(AppFrameTest, OneFrameRunsEveryPartInOrder) {
     App app{rt::headlessOptions()};
     Log log;
-    app.scenes().add({"Next", 1, [&](Scene& scene) { scene.createObject("N").addComponent<Recorder>(log); }, {}});
-    app.scenes().add({"Held", 2, {}, {[&] { log.push_back("prepare"); }}});
+    app.scenes().add({"Next", 1, [&](Scene& scene) { scene.createObject("N").addComponent<Recorder>(log); }, {}, {}});
+    app.scenes().add({"Held", 2, {}, {[&] { log.push_back("prepare"); }}, {}});
     app.listeners().sceneActivated.push_back([&](const std::string& name) { log.push_back("activated:" + name); });
     app.setRenderer([&] { log.push_back("render"); });
 

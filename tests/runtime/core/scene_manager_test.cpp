@@ -27,7 +27,7 @@ using ::testing::FloatEq;
 // Two scenes whose builders make one recorded object each ("Menu" in scene 0, "Level" in 1).
 struct TwoScenes {
     TwoScenes() {
-        app.scenes().add({"menu", 0, [this](Scene& s) { s.createObject("Menu").addComponent<Recorder>(log); }, {}});
+        app.scenes().add({"menu", 0, [this](Scene& s) { s.createObject("Menu").addComponent<Recorder>(log); }, {}, {}});
         app.scenes().add({"level", 1,
                           [this](Scene& s) {
                               GameObject& level = s.createObject("Level");
@@ -36,7 +36,7 @@ struct TwoScenes {
                               };
                               s.createObject("Floor", &level.transform());
                           },
-                          {}});
+                          {}, {}});
         app.listeners().sceneActivated.push_back([this](const std::string& name) { activated.push_back(name); });
     }
     App app{rt::headlessOptions()};
@@ -47,18 +47,18 @@ struct TwoScenes {
 
 TEST(SceneManagerTest, ScenesAreFoundByNameAndBuildIndex) {
     SceneManager scenes;
-    scenes.add({"mainScene", 0, {}, {}});
-    scenes.add({"hub", 1, {}, {}});
+    scenes.add({"mainScene", 0, {}, {}, {}});
+    scenes.add({"hub", 1, {}, {}, {}});
     ASSERT_NE(scenes.find("hub"), nullptr);
     EXPECT_EQ(scenes.find("hub")->buildIndex, 1);
     EXPECT_EQ(scenes.find(0)->name, "mainScene");
     EXPECT_EQ(scenes.find("Hub"), nullptr);
     EXPECT_EQ(scenes.find(7), nullptr);
-    scenes.add({"hub2", 1, {}, {}});  // the same index again replaces
+    scenes.add({"hub2", 1, {}, {}, {}});  // the same index again replaces
     EXPECT_EQ(scenes.find("hub"), nullptr);
     EXPECT_EQ(scenes.find(1)->name, "hub2");
     EXPECT_EQ(scenes.count(), 2);
-    scenes.add({"loading", -1, {}, {}});
+    scenes.add({"loading", -1, {}, {}, {}});
     EXPECT_EQ(scenes.names(), (std::vector<std::string>{"loading", "mainScene", "hub2"}));
 }
 
@@ -133,7 +133,7 @@ TEST(SceneManagerTest, BackgroundLoadRisesOneStepAFrameAndHoldsUntilAllowed) {
     TwoScenes t;
     ASSERT_TRUE(t.app.startScene("menu"));
     std::vector<int> prepared;
-    SceneDef big{"big", 2, [](Scene& s) { s.createObject("Big"); }, {}};
+    SceneDef big{"big", 2, [](Scene& s) { s.createObject("Big"); }, {}, {}};
     for (int i = 0; i < 3; ++i) big.prepare.push_back([&prepared, i] { prepared.push_back(i); });
     t.app.scenes().add(std::move(big));
 
@@ -243,7 +243,7 @@ TEST(SceneManagerTest, ScenesRegisteredWhileALoadIsQueuedDoNotUpsetIt) {
     TwoScenes t;
     ASSERT_TRUE(t.app.startScene("menu"));
     ASSERT_TRUE(t.app.scenes().load("level"));
-    for (int i = 0; i < 20; ++i) t.app.scenes().add({"extra" + std::to_string(i), 10 + i, {}, {}});
+    for (int i = 0; i < 20; ++i) t.app.scenes().add({"extra" + std::to_string(i), 10 + i, {}, {}, {}});
     t.app.step(frame60);
     EXPECT_EQ(t.app.scene().name(), "level");
     EXPECT_NE(t.app.scene().find("Level"), nullptr);

@@ -70,7 +70,7 @@ TEST(SingleInstance, ASceneLoadTakesTheInstanceWithItsObject) {
     for (const char* name : {"One", "Two"})
         app.scenes().add({name, name[0] == 'O' ? 0 : 1, [](rt::Scene& scene) {
                               scene.createObject("Keeper").addComponent<Keeper>();
-                          }, {}});
+                          }, {}, {}});
     app.startScene("One");
     ASSERT_NE(Keeper::Instance(), nullptr);
     const rt::ObjectId first = Keeper::Instance()->gameObject().id();
