@@ -2,9 +2,11 @@
 // a phone's profiler would. Every SDL_GL_SwapWindow is a drawn frame; glDrawElements and
 // glDrawArrays (handed out through SDL_GL_GetProcAddress) count its draw calls, and malloc,
 // calloc and realloc its heap allocations (the game's own steady frames make none, so these are
-// the drivers'). At exit it writes one line of figures to the file named by $BLASTER_PROBE_OUT:
+// the drivers'). glBufferData and glBufferSubData are watched too, so the allocations a frame's
+// vertex uploads cost can be told from those of drawing. At exit it writes one line of figures to
+// the file named by $BLASTER_PROBE_OUT:
 //
-//   first_frame_ns=N longest_frame_ms=F frames=N draws_last=N allocs_median=N
+//   first_frame_ns=N longest_frame_ms=F frames=N draws_last=N allocs_median=N upload_allocs_median=N
 //
 // first_frame_ns is CLOCK_MONOTONIC when the first frame was handed to the display, for the
 // launcher to subtract its own clock before exec; longest_frame_ms is the longest gap between two
@@ -27,9 +29,13 @@ using SwapFn = void (*)(SDL_Window*);
 using ProcFn = void* (*)(const char*);
 using DrawElementsFn = void (*)(unsigned, int, unsigned, const void*);
 using DrawArraysFn = void (*)(unsigned, int, int);
+using BufferDataFn = void (*)(unsigned, std::intptr_t, const void*, unsigned);
+using BufferSubDataFn = void (*)(unsigned, std::intptr_t, std::intptr_t, const void*);
 
 DrawElementsFn realDrawElements = nullptr;
 DrawArraysFn realDrawArrays = nullptr;
+BufferDataFn realBufferData = nullptr;
+BufferSubDataFn realBufferSubData = nullptr;
 
 int64_t firstFrame = -1;
 int64_t lastFrame = -1;
@@ -44,6 +50,10 @@ uint64_t allocationsAtSwap = 0;
 constexpr size_t keptFrames = 4096;
 uint64_t frameAllocations[keptFrames];
 size_t framesKept = 0;
+// The same for the allocations made inside buffer uploads.
+uint64_t uploadAllocations = 0;
+uint64_t uploadAllocationsAtSwap = 0;
+uint64_t frameUploadAllocations[keptFrames];
 
 int64_t nowNs() {
     timespec t{};
@@ -61,18 +71,37 @@ void drawArrays(unsigned mode, int first, int count) {
     realDrawArrays(mode, first, count);
 }
 
+void bufferData(unsigned target, std::intptr_t size, const void* data, unsigned usage) {
+    const uint64_t before = allocations.load(std::memory_order_relaxed);
+    realBufferData(target, size, data, usage);
+    uploadAllocations += allocations.load(std::memory_order_relaxed) - before;
+}
+
+void bufferSubData(unsigned target, std::intptr_t offset, std::intptr_t size, const void* data) {
+    const uint64_t before = allocations.load(std::memory_order_relaxed);
+    realBufferSubData(target, offset, size, data);
+    uploadAllocations += allocations.load(std::memory_order_relaxed) - before;
+}
+
+uint64_t secondHalfMedian(uint64_t* values) {
+    const size_t from = framesKept / 2;
+    std::sort(values + from, values + framesKept);
+    return framesKept > from ? values[from + (framesKept - from) / 2] : 0;
+}
+
 void report() {
     const char* path = std::getenv("BLASTER_PROBE_OUT");
     if (!path) return;
-    // The median from the second half of the kept frames: the scene has settled by then.
-    const size_t from = framesKept / 2;
-    std::sort(frameAllocations + from, frameAllocations + framesKept);
-    const uint64_t median = framesKept > from ? frameAllocations[from + (framesKept - from) / 2] : 0;
+    // The medians from the second half of the kept frames: the scene has settled by then.
+    const uint64_t median = secondHalfMedian(frameAllocations);
+    const uint64_t uploadMedian = secondHalfMedian(frameUploadAllocations);
     if (FILE* out = std::fopen(path, "w")) {
-        std::fprintf(out, "first_frame_ns=%lld longest_frame_ms=%.2f frames=%llu draws_last=%llu allocs_median=%llu\n",
+        std::fprintf(out,
+                     "first_frame_ns=%lld longest_frame_ms=%.2f frames=%llu draws_last=%llu allocs_median=%llu "
+                     "upload_allocs_median=%llu\n",
                      static_cast<long long>(firstFrame), static_cast<double>(longestGap) / 1e6,
                      static_cast<unsigned long long>(frames), static_cast<unsigned long long>(drawsLastFrame),
-                     static_cast<unsigned long long>(median));
+                     static_cast<unsigned long long>(median), static_cast<unsigned long long>(uploadMedian));
         std::fclose(out);
     }
 }
@@ -92,8 +121,12 @@ extern "C" void SDL_GL_SwapWindow(SDL_Window* window) {
     lastFrame = now;
     ++frames;
     const uint64_t allocated = allocations.load(std::memory_order_relaxed);
-    if (frames > 1 && framesKept < keptFrames) frameAllocations[framesKept++] = allocated - allocationsAtSwap;
+    if (frames > 1 && framesKept < keptFrames) {
+        frameUploadAllocations[framesKept] = uploadAllocations - uploadAllocationsAtSwap;
+        frameAllocations[framesKept++] = allocated - allocationsAtSwap;
+    }
     allocationsAtSwap = allocated;
+    uploadAllocationsAtSwap = uploadAllocations;
     drawsLastFrame = drawsThisFrame;
     drawsThisFrame = 0;
 }
@@ -129,6 +162,14 @@ extern "C" void* SDL_GL_GetProcAddress(const char* name) {
     if (n == "glDrawArrays") {
         realDrawArrays = reinterpret_cast<DrawArraysFn>(found);
         return reinterpret_cast<void*>(&drawArrays);
+    }
+    if (n == "glBufferData") {
+        realBufferData = reinterpret_cast<BufferDataFn>(found);
+        return reinterpret_cast<void*>(&bufferData);
+    }
+    if (n == "glBufferSubData") {
+        realBufferSubData = reinterpret_cast<BufferSubDataFn>(found);
+        return reinterpret_cast<void*>(&bufferSubData);
     }
     return found;
 }

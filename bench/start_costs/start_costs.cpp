@@ -9,7 +9,9 @@
 // Figures: process start (fork) to the first frame handed to the display; the longest frame in
 // the first seconds (the loading screen prepares the main scene behind it then); draw calls of
 // the last frame, the peak resident memory and the drivers' heap allocations a frame, for the
-// main scene and the largest jigsaw board (warm cache only).
+// main scene and the largest jigsaw board (warm cache only), with the share of those allocations
+// made by vertex uploads. Last, the floor under the memory figures: the peak resident memory of
+// empty-context, a process that opens the same window and GL context and only clears and shows.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -33,6 +35,7 @@ struct Run {
     double draws = -1;
     double peakRssMb = -1;
     double allocationsPerFrame = -1;
+    double uploadAllocationsPerFrame = -1;
 };
 
 int64_t nowNs() {
@@ -77,17 +80,20 @@ Run runGame(const std::string& game, const std::string& probe, const std::string
     Run run;
     std::ifstream in(out);
     long long firstNs = -1;
-    unsigned long long frames = 0, draws = 0, allocs = 0;
+    unsigned long long frames = 0, draws = 0, allocs = 0, uploadAllocs = 0;
     double longest = -1;
     std::string line;
     if (std::getline(in, line) &&
-        std::sscanf(line.c_str(), "first_frame_ns=%lld longest_frame_ms=%lf frames=%llu draws_last=%llu allocs_median=%llu",
-                    &firstNs, &longest, &frames, &draws, &allocs) == 5 &&
+        std::sscanf(line.c_str(),
+                    "first_frame_ns=%lld longest_frame_ms=%lf frames=%llu draws_last=%llu allocs_median=%llu "
+                    "upload_allocs_median=%llu",
+                    &firstNs, &longest, &frames, &draws, &allocs, &uploadAllocs) == 6 &&
         firstNs > 0) {
         run.firstFrameMs = static_cast<double>(firstNs - start) / 1e6;
         run.longestFrameMs = longest;
         run.draws = static_cast<double>(draws);
         run.allocationsPerFrame = static_cast<double>(allocs);
+        run.uploadAllocationsPerFrame = static_cast<double>(uploadAllocs);
     }
     run.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
     std::error_code ec;
@@ -98,6 +104,24 @@ Run runGame(const std::string& game, const std::string& probe, const std::string
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? -1 : v[v.size() / 2];
+}
+
+// Peak resident memory of one run of `program` (no arguments), offscreen; -1 if it failed.
+double peakRssMb(const std::string& program) {
+    std::fflush(stdout);  // the child must not print what is still buffered
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (!std::freopen("/dev/null", "w", stderr)) _exit(127);
+        if (!std::freopen("/dev/null", "w", stdout)) _exit(127);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void line(const char* what, const std::vector<double>& values, double target, const char* unit) {
@@ -120,6 +144,7 @@ int main(int argc, char** argv) {
     const fs::path self = fs::canonical("/proc/self/exe").parent_path();
     std::string game = (self / "blaster-arcade").string();
     std::string probe = (self / "libframe_probe.so").string();
+    const std::string emptyContext = (self / "empty-context").string();
     int runs = 5;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -140,7 +165,7 @@ int main(int argc, char** argv) {
     for (const Case& c : cases) {
         for (const bool warm : {false, true}) {
             if (!warm && !c.cold) continue;
-            std::vector<double> first, longest, draws, rss, allocs;
+            std::vector<double> first, longest, draws, rss, allocs, uploadAllocs;
             const std::string warmCache = warm ? tempFolder("blaster-start-cache") : std::string();
             if (warm) runGame(game, probe, warmCache, c.args, 2.5);  // fills the cache
             for (int r = 0; r < runs; ++r) {
@@ -157,6 +182,7 @@ int main(int argc, char** argv) {
                 draws.push_back(run.draws);
                 rss.push_back(run.peakRssMb);
                 allocs.push_back(run.allocationsPerFrame);
+                uploadAllocs.push_back(run.uploadAllocationsPerFrame);
             }
             std::error_code ec;
             if (warm) fs::remove_all(warmCache, ec);
@@ -169,8 +195,13 @@ int main(int argc, char** argv) {
                 line("draw calls per frame", draws, 10, "");
                 line("peak RSS", rss, 150, "MB");
                 line("heap allocations per frame (drivers)", allocs, 60, "");
+                line("  of which in vertex uploads", uploadAllocs, 60, "");
             }
         }
     }
+    std::vector<double> floor;
+    for (int r = 0; r < runs; ++r) floor.push_back(peakRssMb(emptyContext));
+    std::printf("floor: an empty GL context of the same window, cleared and shown for 150 frames\n");
+    line("peak RSS", floor, 150, "MB");
     return 0;
 }

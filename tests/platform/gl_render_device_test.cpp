@@ -289,6 +289,30 @@ TEST_F(GlRenderDeviceTest, FiveThousandAtlasSpritesGoOutInFewDrawCalls) {
     EXPECT_EQ(device->lastFrameStats().vertices, 20000u);
 }
 
+// The vertex and index buffers outgrow their first size in one pass and are written over by the
+// next, smaller one: both frames show exactly what they drew, nothing of the other.
+TEST_F(GlRenderDeviceTest, ABigPassGrowsTheBuffersAndASmallOneAfterItDrawsOnlyItsOwn) {
+    constexpr int quads = 6000;  // 24,000 vertices and 36,000 indices: past the buffers' first size
+    beginScreenFrame();
+    for (int i = 0; i < quads; ++i) {
+        const float x = float(i % screenWidth), y = float(i / screenWidth);
+        drawRect(x, y, x + 1, y + 1, Color{0, 1, 0, 1});
+    }
+    Image image = endScreenFrame();
+    EXPECT_EQ(device->lastFrameStats().vertices, 4u * quads);
+    EXPECT_EQ(pixelUp(image, 0, 0), green);
+    EXPECT_EQ(pixelUp(image, (quads - 1) % screenWidth, (quads - 1) / screenWidth), green);
+    EXPECT_EQ(pixelUp(image, quads % screenWidth, quads / screenWidth), black);
+
+    beginScreenFrame();
+    drawRect(10, 60, 12, 62, Color{1, 0, 0, 1});
+    image = endScreenFrame();
+    EXPECT_EQ(pixelUp(image, 10, 60), red);
+    EXPECT_EQ(pixelUp(image, 11, 61), red);
+    EXPECT_EQ(pixelUp(image, 0, 0), black);
+    EXPECT_EQ(pixelUp(image, (quads - 1) % screenWidth, (quads - 1) / screenWidth), black);
+}
+
 TEST_F(GlRenderDeviceTest, BadInputIsRejectedAndKeepsWhatWasThere) {
     EXPECT_EQ(device->createTexture(Image()), TextureId::None);
     const TextureId texture = device->createTexture(Image(2, 2, Color::white()));

@@ -48,6 +48,7 @@ bool load(ProcLoader loader) {
     get(clear, "glClear");
     get(readPixels, "glReadPixels");
     get(pixelStorei, "glPixelStorei");
+    get(flush, "glFlush");
 
     get(genTextures, "glGenTextures");
     get(deleteTextures, "glDeleteTextures");

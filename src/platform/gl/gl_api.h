@@ -30,6 +30,7 @@ inline PFNGLCLEARCOLORPROC clearColor = nullptr;
 inline PFNGLCLEARPROC clear = nullptr;
 inline PFNGLREADPIXELSPROC readPixels = nullptr;
 inline PFNGLPIXELSTOREIPROC pixelStorei = nullptr;
+inline PFNGLFLUSHPROC flush = nullptr;
 
 inline PFNGLGENTEXTURESPROC genTextures = nullptr;
 inline PFNGLDELETETEXTURESPROC deleteTextures = nullptr;

@@ -359,14 +359,20 @@ void GlRenderDevice::uploadPass() {
     const size_t vertexBytes = list_.vertices().size() * sizeof(Vertex);
     const size_t indexBytes = list_.indices().size() * sizeof(uint32_t);
     gl::bindVertexArray(vertexArray_);
-    // Orphaning: asking for fresh storage each pass lets the driver keep the previous pass's
-    // buffer alive for the GPU instead of stalling until it is done with it.
+    // The buffers keep their storage from pass to pass and only grow, to the largest pass seen;
+    // each pass writes over the front of them. Asking for fresh storage every pass instead costs
+    // the driver a heap block per buffer per pass, which a software driver does not give back
+    // to the system any sooner.
     gl::bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    vertexCapacity_ = grownCapacity(vertexCapacity_, vertexBytes);
-    gl::bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+    if (vertexBytes > vertexCapacity_) {
+        vertexCapacity_ = grownCapacity(vertexCapacity_, vertexBytes);
+        gl::bufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+    }
     gl::bufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), list_.vertices().data());
-    indexCapacity_ = grownCapacity(indexCapacity_, indexBytes);
-    gl::bufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_), nullptr, GL_STREAM_DRAW);
+    if (indexBytes > indexCapacity_) {
+        indexCapacity_ = grownCapacity(indexCapacity_, indexBytes);
+        gl::bufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCapacity_), nullptr, GL_STREAM_DRAW);
+    }
     gl::bufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), list_.indices().data());
 }
 
@@ -472,6 +478,10 @@ void GlRenderDevice::endFrame() {
         capture_ = readPixels(RenderTargetId::Screen);
     }
     lastStats_ = stats_;
+    // The frame is complete: hand it to the driver now. Showing it on a screen does that anyway,
+    // but an offscreen surface's swap does nothing, and a software driver then keeps piling the
+    // frames' work into one ever larger batch (tens of megabytes) before it draws any of it.
+    gl::flush();
     if (present_) present_();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The OpenGL 3.3 core / GLES 3.0 render device. Draw items of a pass are gathered on the CPU and
-// go to the GPU at endPass: one upload into a persistent vertex and index buffer (orphaned each
-// pass, grown to the largest pass seen) and one draw call per run of items sharing state.
+// go to the GPU at endPass: one upload into a persistent vertex and index buffer (written over
+// each pass, grown to the largest pass seen) and one draw call per run of items sharing state.
 //
 // Colour handling: the scene shader outputs straight alpha (texture * vertex colour * tint);
 // BlendMode::Premultiplied premultiplies the vertex colour and tint instead, for textures that

@@ -142,7 +142,13 @@ std::optional<AudioClip> decodeClip(const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> encodeAtlas(const Atlas& atlas) {
+    // Sized up front: grown by doubling, a large sheet's bytes would be held two and three times
+    // over while the vector moves house.
+    size_t size = 3 * sizeof(uint32_t) + sizeof(uint32_t);
+    for (const Image& page : atlas.pages) size += 2 * sizeof(int32_t) + page.pixels.size();
+    for (const auto& [name, region] : atlas.regions) size += sizeof(uint32_t) + name.size() + 9 * sizeof(int32_t);
     Writer w;
+    w.bytes.reserve(size);
     w.u32(atlasMagic);
     w.u32(formatVersion);
     w.u32(static_cast<uint32_t>(atlas.pages.size()));
