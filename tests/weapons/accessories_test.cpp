@@ -99,14 +99,14 @@ TEST(Lamp, ATouchDuringAFadeTurnsItRoundFromWhereItGot) {
         for (int t = 0; t < touches; ++t) {
             ASSERT_TRUE(s.harness.tapObject("lamp"));  // two frames: two fade steps
             s.harness.frames(2);
-            if (t > 0) EXPECT_LT(std::abs(s.spot() - reached), 0.2f) << "no jump at touch " << t;
+            if (t > 0) { EXPECT_LT(std::abs(s.spot() - reached), 0.2f) << "no jump at touch " << t; }
             reached = s.spot();
             EXPECT_GT(reached, 0);
             EXPECT_LT(reached, 0.9f);
         }
         s.harness.advance(0.8);
         const float end = touches % 2 ? s.spot() : 0;
-        if (touches % 2) EXPECT_GE(end, 0.9f);
+        if (touches % 2) { EXPECT_GE(end, 0.9f); }
         else EXPECT_EQ(s.spot(), 0);
         s.harness.advance(0.5);
         EXPECT_EQ(s.spot(), end) << "nothing moves it after its end";
@@ -140,8 +140,8 @@ TEST(Accessories, TheToggleTheKeyAndTheSettingsMountAndTakeThemOff) {
         ASSERT_TRUE(s.harness.tapObject("CloseSettings"));
         s.harness.frames(4);
         all(true);
-        if (s.part("Scope")) EXPECT_EQ(s.state("Scope"), "scopeIn");
-        if (s.part("Lamp")) EXPECT_EQ(s.state("Lamp"), "lampIn");
+        if (s.part("Scope")) { EXPECT_EQ(s.state("Scope"), "scopeIn"); }
+        if (s.part("Lamp")) { EXPECT_EQ(s.state("Lamp"), "lampIn"); }
         EXPECT_FALSE(shell::_TheGame::statics(s.app).buildBChanged);
     }
 }

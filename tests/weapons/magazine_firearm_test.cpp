@@ -74,7 +74,7 @@ TEST(control4, NormalModeNeedsTheSlideAndEmptiesInFourteenShots) {
         pull(r);
         const int left = 14 - shot;
         EXPECT_FALSE(r.shows("metak" + std::to_string(left + 1))) << "shot " << shot;
-        if (left > 0) EXPECT_TRUE(r.shows("metak" + std::to_string(left))) << "shot " << shot;
+        if (left > 0) { EXPECT_TRUE(r.shows("metak" + std::to_string(left))) << "shot " << shot; }
         EXPECT_EQ(r.published(), left);
     }
     EXPECT_EQ(r.shots(), 14u);
