@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 
 #include "alloc_counter.h"
 #include "app/harness.h"
@@ -24,7 +26,6 @@
 
 namespace {
 
-constexpr int machinePistol = 18;   // its carousel position
 constexpr int settleFrames = 60;    // the first second, when pools and buffers find their size
 // The null sound device keeps a record of every play (a test aid, not the game) that grows to
 // 8192 entries; fired this fast it gets there in about a minute and a half, so the measuring
@@ -32,60 +33,76 @@ constexpr int settleFrames = 60;    // the first second, when pools and buffers 
 constexpr int recordFillFrames = 100 * 60;
 constexpr int width = 1280, height = 720;
 
-void BM_WeaponStageFiring(benchmark::State& state) {
+// The main scene with the weapon at `position` on its stage in automatic mode, made ready to
+// fire by the keys given (a magazine in, a slide racked, the safety off).
+struct Stage {
     rt::App app{rt::headlessOptions()};
-    app::Harness harness(app);
+    app::Harness harness{app};
     rt::SceneRenderer renderer;
-    app.setRenderer([&] {
-        rt::RenderDevice& device = app.graphics();
-        device.beginFrame(width, height);
-        renderer.render(app.scene(), device, {0, 0, float(width), float(height)});
-        device.endFrame();
-    });
-    app.prefs().setInt("upaliMGames", 0);
-    app.prefs().setInt("gunUnlocked18", 1);
-    content::registerMainScene(app, 1);
-    app.startScene("mainScene");
-    harness.advance(1.2);
-    harness.tapObject("Splash");
-    harness.advance(1.5);
-    auto& game = shell::_TheGame::statics(app);
-    game.ToyInt = machinePistol + 1;
-    game.MenuInt = 2;
-    game.changeMenu = true;
-    game.autoB = true;
-    harness.advance(1.5);
-    harness.key(rt::Key::R);
-    harness.advance(0.5);
-    harness.key(rt::Key::E);
-    harness.advance(0.5);
-    harness.key(rt::Key::Q);
-    // Rounds enough for the whole run, so no reload interrupts the firing.
-    weapons::BodyControl::statics(app).bulletNum = 1 << 30;
-
     int frame = 0;
-    auto step = [&] {
-        // The trigger goes down on one frame and up on the next, as fast as a finger on auto.
+
+    Stage(int position, std::initializer_list<rt::Key> readying) {
+        app.setRenderer([this] {
+            rt::RenderDevice& device = app.graphics();
+            device.beginFrame(width, height);
+            renderer.render(app.scene(), device, {0, 0, float(width), float(height)});
+            device.endFrame();
+        });
+        app.prefs().setInt("upaliMGames", 0);
+        app.prefs().setInt("gunUnlocked" + std::to_string(position), 1);
+        content::registerMainScene(app, 1);
+        app.startScene("mainScene");
+        harness.advance(1.2);
+        harness.tapObject("Splash");
+        harness.advance(1.5);
+        auto& game = shell::_TheGame::statics(app);
+        game.ToyInt = position + 1;
+        game.MenuInt = 2;
+        game.changeMenu = true;
+        game.autoB = true;
+        harness.advance(1.5);
+        for (rt::Key key : readying) {
+            harness.key(key);
+            harness.advance(0.5);
+        }
+    }
+
+    // The trigger goes down on one frame and up on the next, as fast as a finger on auto.
+    void step() {
         if (frame++ % 2 == 0) app.input().keyDown(rt::Key::Space);
         else app.input().keyUp(rt::Key::Space);
         app.step(app::Harness::frameSeconds);
-    };
-    for (int i = 0; i < settleFrames + recordFillFrames; ++i) step();
-    const int bulletsBefore = weapons::BodyControl::statics(app).bulletNum;
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-        const uint64_t before = bench::allocationsSoFar();
-        step();
-        allocations += bench::allocationsSoFar() - before;
     }
-    const auto& stats = app.graphics().lastFrameStats();
-    state.counters["allocsPerFrame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["drawCalls"] = stats.drawCalls;
-    state.counters["vertices"] = stats.vertices;
-    state.counters["shotsPerSecond"] =
-        benchmark::Counter(static_cast<double>(bulletsBefore - weapons::BodyControl::statics(app).bulletNum) /
-                           (static_cast<double>(state.iterations()) * app::Harness::frameSeconds));
+
+    // Fires through the settling frames, then times a frame per iteration; `rounds` reads the
+    // weapon's counter, which the shots a second are taken from.
+    template <typename Rounds> void measure(benchmark::State& state, Rounds rounds) {
+        for (int i = 0; i < settleFrames + recordFillFrames; ++i) step();
+        const int before = rounds();
+        uint64_t allocations = 0;
+        for (auto _ : state) {
+            const uint64_t start = bench::allocationsSoFar();
+            step();
+            allocations += bench::allocationsSoFar() - start;
+        }
+        const auto& stats = app.graphics().lastFrameStats();
+        state.counters["allocsPerFrame"] =
+            benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+        state.counters["drawCalls"] = stats.drawCalls;
+        state.counters["vertices"] = stats.vertices;
+        state.counters["shotsPerSecond"] = benchmark::Counter(
+            static_cast<double>(before - rounds()) / (static_cast<double>(state.iterations()) * app::Harness::frameSeconds));
+    }
+};
+
+constexpr int machinePistol = 18;  // its carousel position
+
+void BM_WeaponStageFiring(benchmark::State& state) {
+    Stage stage(machinePistol, {rt::Key::R, rt::Key::E, rt::Key::Q});
+    // Rounds enough for the whole run, so no reload interrupts the firing.
+    int& rounds = weapons::BodyControl::statics(stage.app).bulletNum;
+    rounds = 1 << 30;
+    stage.measure(state, [&] { return rounds; });
 }
 BENCHMARK(BM_WeaponStageFiring)->Unit(benchmark::kMicrosecond);
 
@@ -94,55 +111,10 @@ BENCHMARK(BM_WeaponStageFiring)->Unit(benchmark::kMicrosecond);
 constexpr int heavyRifle = 15;
 
 void BM_FirearmStageFiring(benchmark::State& state) {
-    rt::App app{rt::headlessOptions()};
-    app::Harness harness(app);
-    rt::SceneRenderer renderer;
-    app.setRenderer([&] {
-        rt::RenderDevice& device = app.graphics();
-        device.beginFrame(width, height);
-        renderer.render(app.scene(), device, {0, 0, float(width), float(height)});
-        device.endFrame();
-    });
-    app.prefs().setInt("upaliMGames", 0);
-    app.prefs().setInt("gunUnlocked15", 1);
-    content::registerMainScene(app, 1);
-    app.startScene("mainScene");
-    harness.advance(1.2);
-    harness.tapObject("Splash");
-    harness.advance(1.5);
-    auto& game = shell::_TheGame::statics(app);
-    game.ToyInt = heavyRifle + 1;
-    game.MenuInt = 2;
-    game.changeMenu = true;
-    game.autoB = true;
-    harness.advance(1.5);
-    harness.key(rt::Key::R);
-    harness.advance(0.5);
-    harness.key(rt::Key::Q);
-    auto* gun = app.scene().find("Weapon15(Clone)")->getComponent<weapons::control4>();
+    Stage stage(heavyRifle, {rt::Key::R, rt::Key::Q});
+    auto* gun = stage.app.scene().find("Weapon15(Clone)")->getComponent<weapons::control4>();
     gun->brojMetaka = 1 << 30;
-
-    int frame = 0;
-    auto step = [&] {
-        if (frame++ % 2 == 0) app.input().keyDown(rt::Key::Space);
-        else app.input().keyUp(rt::Key::Space);
-        app.step(app::Harness::frameSeconds);
-    };
-    for (int i = 0; i < settleFrames + recordFillFrames; ++i) step();
-    const int bulletsBefore = gun->brojMetaka;
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-        const uint64_t before = bench::allocationsSoFar();
-        step();
-        allocations += bench::allocationsSoFar() - before;
-    }
-    const auto& stats = app.graphics().lastFrameStats();
-    state.counters["allocsPerFrame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["drawCalls"] = stats.drawCalls;
-    state.counters["vertices"] = stats.vertices;
-    state.counters["shotsPerSecond"] = benchmark::Counter(
-        static_cast<double>(bulletsBefore - gun->brojMetaka) / (static_cast<double>(state.iterations()) * app::Harness::frameSeconds));
+    stage.measure(state, [&] { return gun->brojMetaka; });
 }
 BENCHMARK(BM_FirearmStageFiring)->Unit(benchmark::kMicrosecond);
 
