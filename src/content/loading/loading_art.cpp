@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/kit/title_art.h"
 #include "content/kit/palette.h"
 #include "runtime/art/font.h"
 #include "runtime/art/vector_canvas.h"
@@ -84,24 +85,7 @@ Image tunnel() {
     return image;
 }
 
-Image title(const Font& bold, std::string_view text) {
-    constexpr float size = 88;
-    const TextLayout layout = bold.layout(text, size, TextAlign::Center, 0);
-    const int w = static_cast<int>(std::ceil(layout.size.x)) + 40;
-    const int h = static_cast<int>(std::ceil(layout.size.y)) + 40;
-    // A thick dark outline, as if the text were drawn at offsets of up to 6 pixels every 3 (9
-    // downwards, a drop shadow), spread from one drawing of it; then the face.
-    Image shape(w, h);
-    VectorCanvas(shape).drawText(bold, text, {20, 20}, size, Color::white(), TextAlign::Center, static_cast<float>(w - 40));
-    Image image = spreadCopies(shape, ink, 6, 6, 6, 9, 3);
-    VectorCanvas c(image);
-    c.drawText(bold, text, {20, 20}, size, yellow, TextAlign::Center, static_cast<float>(w - 40));
-    c.save();
-    c.clipRect(0, 0, static_cast<float>(w), 20 + size * 0.55f);
-    c.drawText(bold, text, {20, 20}, size, Color::hex(0xfff3b0), TextAlign::Center, static_cast<float>(w - 40));
-    c.restore();
-    return image;
-}
+Image title(const Font& bold, std::string_view text) { return kit::outlinedText(bold, text, 88, true); }
 
 Image playButton() {
     constexpr float w = 300, h = 96;

@@ -4,6 +4,7 @@
 
 #include "content/kit/atlas_holder.h"
 #include "content/kit/palette.h"
+#include "content/kit/title_art.h"
 #include "content/minigames/mini_game_ui_art.h"
 #include "runtime/art/atlas_builder.h"
 #include "runtime/art/font.h"
@@ -133,20 +134,7 @@ Image skier() {
     return image;
 }
 
-Image plusOne(const Font& bold) {
-    constexpr float size = 120;
-    constexpr const char* text = "+1";
-    const TextLayout layout = bold.layout(text, size, TextAlign::Center, 0);
-    const int w = static_cast<int>(std::ceil(layout.size.x)) + 40;
-    const int h = static_cast<int>(std::ceil(layout.size.y)) + 40;
-    Image image(w, h);
-    VectorCanvas c(image);
-    for (int dx = -6; dx <= 6; dx += 3)
-        for (int dy = -6; dy <= 9; dy += 3)
-            c.drawText(bold, text, {20.0f + dx, 20.0f + dy}, size, ink, TextAlign::Center, static_cast<float>(w - 40));
-    c.drawText(bold, text, {20, 20}, size, yellow, TextAlign::Center, static_cast<float>(w - 40));
-    return image;
-}
+Image plusOne(const Font& bold) { return kit::outlinedText(bold, "+1", 120, false); }
 
 Image crevasse() {
     Image image(960, 200);
@@ -198,7 +186,7 @@ void pivots(SpriteAtlas& atlas) {
 }  // namespace
 
 const SpriteAtlas& atlas(Scene& scene) {
-    SpriteAtlas& atlas = kit::heldAtlas(scene, "ChillySkiArt", "ChillySkiArt-v4", draw, pixelsPerUnit);
+    SpriteAtlas& atlas = kit::heldAtlas(scene, "ChillySkiArt", "ChillySkiArt-v5", draw, pixelsPerUnit);
     pivots(atlas);
     return atlas;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/kit/title_art.h"
 #include "content/kit/palette.h"
 #include "content/kit/atlas_holder.h"
 #include "content/minigames/mini_game_ui_art.h"
@@ -142,24 +143,7 @@ Image heroLeg() {
     return image;
 }
 
-Image perfect(const Font& bold) {
-    constexpr float size = 104;
-    constexpr const char* text = "PERFECT +2";
-    const TextLayout layout = bold.layout(text, size, TextAlign::Center, 0);
-    const int w = static_cast<int>(std::ceil(layout.size.x)) + 40;
-    const int h = static_cast<int>(std::ceil(layout.size.y)) + 40;
-    Image image(w, h);
-    VectorCanvas c(image);
-    for (int dx = -6; dx <= 6; dx += 3)
-        for (int dy = -6; dy <= 9; dy += 3)
-            c.drawText(bold, text, {20.0f + dx, 20.0f + dy}, size, ink, TextAlign::Center, static_cast<float>(w - 40));
-    c.drawText(bold, text, {20, 20}, size, yellow, TextAlign::Center, static_cast<float>(w - 40));
-    c.save();
-    c.clipRect(0, 0, w, static_cast<int>(20 + size * 0.55f));
-    c.drawText(bold, text, {20, 20}, size, Color::hex(0xfff3b0), TextAlign::Center, static_cast<float>(w - 40));
-    c.restore();
-    return image;
-}
+Image perfect(const Font& bold) { return kit::outlinedText(bold, "PERFECT +2", 104, true); }
 
 Image droplet() {
     Image image(24, 24);
@@ -200,7 +184,7 @@ void pivots(SpriteAtlas& atlas) {
 
 const SpriteAtlas& atlas(Scene& scene) {
     // Pivots set again on a kept atlas are the same pivots.
-    SpriteAtlas& atlas = kit::heldAtlas(scene, "StickHeroArt", "StickHeroArt-v4", draw, pixelsPerUnit);
+    SpriteAtlas& atlas = kit::heldAtlas(scene, "StickHeroArt", "StickHeroArt-v5", draw, pixelsPerUnit);
     pivots(atlas);
     return atlas;
 }
