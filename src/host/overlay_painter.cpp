@@ -7,6 +7,7 @@
 
 #include "host/overlay_art.h"
 #include "runtime/core/log.h"
+#include "runtime/render/glyph_texture.h"
 #include "runtime/core/resources.h"
 
 namespace host {
@@ -56,7 +57,7 @@ void OverlayPainter::prepare(rt::RenderDevice& device) {
         for (const float size : fonts::bakeSizes) face(size, bold != 0);
     for (auto& row : faces_)
         for (Face& f : row)
-            if (f.font && f.texture == rt::TextureId::None) f.texture = device.createTexture(f.font->atlas());
+            if (f.font && f.texture == rt::TextureId::None) f.texture = rt::uploadGlyphSheet(device, *f.font);
 }
 
 OverlayPainter::Face* OverlayPainter::face(float size, bool bold) {

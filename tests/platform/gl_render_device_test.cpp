@@ -132,6 +132,36 @@ TEST_F(GlRenderDeviceTest, TexturesShowTheImageUprightAndUvRectsPickAreas) {
     EXPECT_EQ(pixelUp(image, 78, 18), blue);
 }
 
+// A glyph sheet kept as coverage draws as the white picture it came from, upright, and keeps
+// its form when updated.
+TEST_F(GlRenderDeviceTest, ACoverageTextureDrawsAsItsWhitePicture) {
+    Image glyphs(4, 4, Color{1, 1, 1, 0});
+    for (int x = 0; x < 4; ++x) glyphs.setPixel(x, 0, Color{1, 1, 1, 1});  // the top row shows
+    const TextureId texture = device->createTexture(glyphs, TextureFilter::Nearest, TextureWrap::Clamp,
+                                                    TextureFormat::Coverage);
+    ASSERT_NE(texture, TextureId::None);
+    auto draw = [&] {
+        SpriteBatch batch;
+        SpriteQuad quad;
+        quad.texture = texture;
+        quad.color = Color{1, 0, 0, 1};
+        batch.add(glm::scale(Mat4(1), Vec3(40, 40, 1)), {0, 0, 1, 1}, quad);
+        beginScreenFrame(Color{0, 0, 1, 1});
+        batch.submit(*device);
+        return endScreenFrame();
+    };
+    Image image = draw();
+    EXPECT_EQ(pixelUp(image, 20, 35), red);   // the sheet's top row, tinted
+    EXPECT_EQ(pixelUp(image, 20, 5), blue);   // clear coverage lets the clear colour through
+
+    Image moved(4, 4, Color{1, 1, 1, 0});
+    for (int x = 0; x < 4; ++x) moved.setPixel(x, 3, Color{1, 1, 1, 1});  // now the bottom row
+    ASSERT_TRUE(device->updateTexture(texture, moved));
+    image = draw();
+    EXPECT_EQ(pixelUp(image, 20, 35), blue);
+    EXPECT_EQ(pixelUp(image, 20, 5), red);
+}
+
 TEST_F(GlRenderDeviceTest, SortingOrderDecidesOverlapThroughTheSpriteBatch) {
     SpriteBatch batch;
     SpriteQuad top;

@@ -19,8 +19,8 @@ rt::SpriteAtlas* heldBy(rt::Scene& scene, const char* holderName) {
     return nullptr;
 }
 
-rt::Atlas pack(const std::function<void(rt::AtlasBuilder&)>& draw) {
-    rt::AtlasBuilder builder({.trimPages = true});
+rt::Atlas pack(const std::function<void(rt::AtlasBuilder&)>& draw, const rt::AtlasSettings& packing) {
+    rt::AtlasBuilder builder(packing);
     draw(builder);
     return builder.build();
 }
@@ -28,9 +28,10 @@ rt::Atlas pack(const std::function<void(rt::AtlasBuilder&)>& draw) {
 }  // namespace
 
 rt::SpriteAtlas& heldAtlas(rt::Scene& scene, const char* holderName, const std::string& cacheKey,
-                           const std::function<void(rt::AtlasBuilder&)>& draw, float pixelsPerUnit, AtlasLife life) {
+                           const std::function<void(rt::AtlasBuilder&)>& draw, float pixelsPerUnit, AtlasLife life,
+                           const rt::AtlasSettings& packing) {
     if (rt::SpriteAtlas* held = heldBy(scene, holderName)) return *held;
-    const rt::Atlas packed = scene.app().assets().atlas(cacheKey, [&draw] { return pack(draw); });
+    const rt::Atlas packed = scene.app().assets().atlas(cacheKey, [&draw, &packing] { return pack(draw, packing); });
     auto& object = scene.createObject(holderName);
     if (life == AtlasLife::Run) scene.dontDestroyOnLoad(object);
     auto& holder = object.addComponent<AtlasHolder>();
@@ -39,9 +40,9 @@ rt::SpriteAtlas& heldAtlas(rt::Scene& scene, const char* holderName, const std::
 }
 
 void prepareAtlas(rt::Scene& scene, const char* holderName, const std::string& cacheKey,
-                  std::function<void(rt::AtlasBuilder&)> draw) {
+                  std::function<void(rt::AtlasBuilder&)> draw, const rt::AtlasSettings& packing) {
     if (heldBy(scene, holderName)) return;
-    scene.app().assets().prepareAtlas(cacheKey, [draw = std::move(draw)] { return pack(draw); });
+    scene.app().assets().prepareAtlas(cacheKey, [draw = std::move(draw), packing] { return pack(draw, packing); });
 }
 
 }  // namespace content::kit

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "runtime/art/atlas_builder.h"
+
 #include "runtime/core/component.h"
 #include "runtime/render/sprite_atlas.h"
 
@@ -31,15 +33,19 @@ enum class AtlasLife {
 // keeps the packed atlas (`pixelsPerUnit` sizes its sprites). The pages come from the asset
 // cache under `cacheKey` ("SplashArt-v1": bump its version whenever the drawing changes), and
 // only when the cache has none does `draw` fill a builder.
+// How the kit packs a sheet: pages cut to what they hold; a large sheet may pack tight too.
+inline constexpr rt::AtlasSettings cutSheet{.trimPages = true};
+inline constexpr rt::AtlasSettings tightSheet{.trimPages = true, .tightWidth = true};
+
 rt::SpriteAtlas& heldAtlas(rt::Scene& scene, const char* holderName, const std::string& cacheKey,
                            const std::function<void(rt::AtlasBuilder&)>& draw, float pixelsPerUnit = 100,
-                           AtlasLife life = AtlasLife::Scene);
+                           AtlasLife life = AtlasLife::Scene, const rt::AtlasSettings& packing = cutSheet);
 
 // Has the asset cache read or draw, on its worker, the pages that heldAtlas with the same
 // holder, key and drawing will want next, unless `scene` holds them already: a scene that
 // shows while the next one loads calls it. `draw` then runs beside the game, so it may only draw.
 void prepareAtlas(rt::Scene& scene, const char* holderName, const std::string& cacheKey,
-                  std::function<void(rt::AtlasBuilder&)> draw);
+                  std::function<void(rt::AtlasBuilder&)> draw, const rt::AtlasSettings& packing = cutSheet);
 
 }  // namespace kit
 }  // namespace content

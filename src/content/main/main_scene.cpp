@@ -1,5 +1,7 @@
 #include "content/main/main_scene.h"
 
+#include <future>
+
 #include "content/kit/palette.h"
 #include "content/kit/parts.h"
 #include "content/kit/world_kit.h"
@@ -35,14 +37,16 @@ constexpr float backdropDepth = 20;   // world z of the stage backdrops, behind 
 constexpr float overlayDepth = -2;    // world z of the particle overlays, in front of the stage
 constexpr float musicVolume = 0.3f;  // under the effects: the menus' tune is a background
 
-// The menus' tune is ten seconds of synthesis: made once per run and shared by every build.
+// The menus' tune is ten seconds of synthesis: made once per run and shared by every build. On
+// a first run it is still being made when the scene opens, and starts when it is done.
 struct MenuMusic {
-    AudioClipPtr clip;
+    std::shared_future<AudioClipPtr> clip;
 };
 
-AudioClipPtr menuMusic(App& app) {
+std::shared_future<AudioClipPtr> menuMusic(App& app) {
     auto& music = app.shared().get<MenuMusic>();
-    if (!music.clip) music.clip = app.assets().clip(sounds::menuLoopKey, [] { return sounds::menuLoop(); });
+    if (!music.clip.valid())
+        music.clip = app.assets().clipWhenReady(std::string(sounds::menuLoopKey), [] { return sounds::menuLoop(); });
     return music.clip;
 }
 
@@ -97,15 +101,16 @@ AudioSource& quietSource(Scene& scene, Transform& parent, std::string name, Audi
 // Stands in for a builder that has not landed yet, so the level changes still have a target.
 GameObject& standIn(Scene& scene, std::string name) { return scene.createObject(std::move(name)); }
 
-// Behind the scene that loads it, the asset cache's worker reads or makes the tune and the
+// Behind the scene that loads it, the asset cache's workers read or make the tune and the
 // sheets, so the build only uploads them; a build without a scene before it asks first thing,
-// so the worker reads while the objects are made.
+// so the workers read while the objects are made, and the tune may come after the first frame.
 void prepareMain(App& app) {
-    if (!app.shared().get<MenuMusic>().clip) app.assets().prepareClip(std::string(sounds::menuLoopKey), [] { return sounds::menuLoop(); });
-    art::prepareAtlases(app.scene());
-    prepareSplash(app.scene());
+    // The largest sheets first, so the workers start on what the first frame waits for longest.
     prepareWeaponMenuSprites(app);
+    prepareSplash(app.scene());
+    art::prepareAtlases(app.scene());
     hub_art::prepare(app.scene());
+    menuMusic(app);
 }
 
 void buildMain(Scene& scene) {
@@ -134,7 +139,7 @@ void buildMain(Scene& scene) {
     auto& game = controllerObject.addComponent<shell::_TheGame>();
     // Its own source plays the menus' tune at levels 0 and 1; the stage stops it.
     auto& music = controllerObject.addComponent<AudioSource>();
-    music.clip = menuMusic(app);
+    music.setClip(menuMusic(app));
     music.loop = true;
     music.volume = musicVolume;
     music.playOnAwake = false;

@@ -316,7 +316,8 @@ constexpr const char* artKey = "MainSceneArt-v3";
 }  // namespace
 
 const SpriteAtlas& backdropAtlas(Scene& scene) {
-    return kit::heldAtlas(scene, "MainSceneBackdrops", backdropsKey, addBackdrops, backdropPixelsPerUnit);
+    return kit::heldAtlas(scene, "MainSceneBackdrops", backdropsKey, addBackdrops, backdropPixelsPerUnit,
+                          kit::AtlasLife::Scene, kit::tightSheet);
 }
 
 const SpriteAtlas& artAtlas(Scene& scene) {
@@ -324,7 +325,7 @@ const SpriteAtlas& artAtlas(Scene& scene) {
 }
 
 void prepareAtlases(Scene& scene) {
-    kit::prepareAtlas(scene, "MainSceneBackdrops", backdropsKey, addBackdrops);
+    kit::prepareAtlas(scene, "MainSceneBackdrops", backdropsKey, addBackdrops, kit::tightSheet);
     kit::prepareAtlas(scene, "MainSceneArt", artKey, addArt);
 }
 

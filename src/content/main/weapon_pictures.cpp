@@ -132,15 +132,17 @@ std::string pictureName(int position) { return "weapon" + std::to_string(positio
 std::string menuArtKey() {
     int defined = 0;
     for (const WeaponDef& def : weaponDefs()) defined += (def.position + 1) * def.artVersion;
-    return "WeaponMenuArt-v2-" + std::to_string(defined);
+    return "WeaponMenuArt-v3-" + std::to_string(defined);
 }
 
 // One page, so the carousel and the splash's cards draw every weapon in one go (phones take
 // textures of 4096 pixels a side).
 Atlas drawMenuArt() {
-    AtlasBuilder builder({.maxPageSize = 4096, .trimPages = true});
+    AtlasBuilder builder({.maxPageSize = 4096, .trimPages = true, .tightWidth = true});
     std::vector<Image> pictures = drawnPictures();
-    for (int i = 0; i < weapon_roster::count; ++i) builder.add(pictureName(i), std::move(pictures[i]));
+    // The pictures keep the stage's frame around each toy; only what shows of it is packed.
+    for (int i = 0; i < weapon_roster::count; ++i)
+        builder.add(pictureName(i), std::move(pictures[i]), SpriteCut::TrimTransparent);
     builder.add("padlock", padlock());
     builder.add("dot", dot());
     builder.add("arrow", arrow());

@@ -123,28 +123,40 @@ GlRenderDevice::~GlRenderDevice() {
 
 // ---- Textures
 
-void GlRenderDevice::upload(GLuint texture, const Image& image) {
+void GlRenderDevice::upload(const Texture& texture, const Image& image) {
     // Images are stored top row first; GL puts the first row at v = 0, the bottom. The rows go up
-    // flipped a band at a time, so no copy of a whole page is made or kept.
+    // flipped a band at a time, so no copy of a whole page is made or kept. A coverage texture
+    // takes each pixel's alpha only.
     constexpr int bandRows = 32;
-    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+    const bool coverage = texture.format == TextureFormat::Coverage;
+    const size_t width = static_cast<size_t>(image.width);
+    const size_t rowBytes = coverage ? width : width * 4;
+    const GLenum layout = coverage ? GL_RED : GL_RGBA;
     staging_.resize(rowBytes * static_cast<size_t>(std::min(bandRows, image.height)));
-    gl::pixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl::bindTexture(GL_TEXTURE_2D, texture);
-    gl::texImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl::pixelStorei(GL_UNPACK_ALIGNMENT, coverage ? 1 : 4);
+    gl::bindTexture(GL_TEXTURE_2D, texture.name);
+    gl::texImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, image.width, image.height, 0, layout,
+                   GL_UNSIGNED_BYTE, nullptr);
     for (int top = 0; top < image.height; top += bandRows) {
         const int rows = std::min(bandRows, image.height - top);
-        for (int i = 0; i < rows; ++i)
-            std::memcpy(&staging_[static_cast<size_t>(rows - 1 - i) * rowBytes],
-                        &image.pixels[static_cast<size_t>(top + i) * rowBytes], rowBytes);
+        for (int i = 0; i < rows; ++i) {
+            uint8_t* to = &staging_[static_cast<size_t>(rows - 1 - i) * rowBytes];
+            const uint8_t* from = &image.pixels[static_cast<size_t>(top + i) * width * 4];
+            if (!coverage) {
+                std::memcpy(to, from, rowBytes);
+                continue;
+            }
+            for (size_t x = 0; x < width; ++x) to[x] = from[x * 4 + 3];
+        }
         // Image rows top..top+rows-1 land on GL rows height-top-rows .. height-top-1.
-        gl::texSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - top - rows, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+        gl::texSubImage2D(GL_TEXTURE_2D, 0, 0, image.height - top - rows, image.width, rows, layout, GL_UNSIGNED_BYTE,
                           staging_.data());
     }
+    gl::pixelStorei(GL_UNPACK_ALIGNMENT, 4);
     gl::bindTexture(GL_TEXTURE_2D, 0);
 }
 
-TextureId GlRenderDevice::createTexture(const Image& image, TextureFilter filter, TextureWrap wrap) {
+TextureId GlRenderDevice::createTexture(const Image& image, TextureFilter filter, TextureWrap wrap, TextureFormat format) {
     if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) {
         logWarning("createTexture: empty or short image, no texture made");
         return TextureId::None;
@@ -156,7 +168,15 @@ TextureId GlRenderDevice::createTexture(const Image& image, TextureFilter filter
     gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, glFilter(filter));
     gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, glWrap(wrap));
     gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, glWrap(wrap));
-    upload(texture.name, image);
+    if (format == TextureFormat::Coverage) {
+        // Read as white with the kept channel for alpha, as the image it came from.
+        gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        gl::texParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
+    texture.format = format;
+    upload(texture, image);
     texture.size = {image.width, image.height};
     const uint32_t id = nextTexture_++;
     textures_[id] = texture;
@@ -173,7 +193,7 @@ bool GlRenderDevice::updateTexture(TextureId id, const Image& image) {
         logWarning("updateTexture: empty or short image; texture kept");
         return false;
     }
-    upload(it->second.name, image);
+    upload(it->second, image);
     it->second.size = {image.width, image.height};
     return true;
 }
@@ -214,7 +234,7 @@ RenderTargetId GlRenderDevice::createRenderTarget(int width, int height) {
     auto buffer = std::make_unique<GlFramebuffer>();
     if (!buffer->create(width, height, true)) return RenderTargetId::Screen;
     const uint32_t textureId = nextTexture_++;
-    textures_[textureId] = {buffer->texture(), {width, height}, true};
+    textures_[textureId] = {.name = buffer->texture(), .size = {width, height}, .ownedByTarget = true};
     const uint32_t id = nextTarget_++;
     targets_[id] = {std::move(buffer), TextureId{textureId}};
     // Creating the buffers bound and unbound a framebuffer; put the pass's back if one is open.

@@ -42,7 +42,7 @@ public:
     GlRenderDevice& operator=(const GlRenderDevice&) = delete;
 
     TextureId createTexture(const Image& image, TextureFilter filter = TextureFilter::Linear,
-                            TextureWrap wrap = TextureWrap::Clamp) override;
+                            TextureWrap wrap = TextureWrap::Clamp, TextureFormat format = TextureFormat::Rgba) override;
     bool updateTexture(TextureId texture, const Image& image) override;
     void destroyTexture(TextureId texture) override;
     PixelSize textureSize(TextureId texture) const override;
@@ -70,6 +70,7 @@ private:
     struct Texture {
         GLuint name = 0;
         PixelSize size;
+        TextureFormat format = TextureFormat::Rgba;
         bool ownedByTarget = false;
     };
     struct Target {
@@ -85,7 +86,7 @@ private:
     void uploadPass();
     void applyBlend(BlendMode blend);
     void restoreRestingState();
-    void upload(GLuint texture, const Image& image);
+    void upload(const Texture& texture, const Image& image);
     GLuint drawTexture(TextureId texture) const;
 
     PresentFn present_;

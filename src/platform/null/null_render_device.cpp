@@ -4,7 +4,7 @@
 
 namespace rt {
 
-TextureId NullRenderDevice::createTexture(const Image& image, TextureFilter, TextureWrap) {
+TextureId NullRenderDevice::createTexture(const Image& image, TextureFilter, TextureWrap, TextureFormat) {
     if (image.empty()) {
         logWarning("createTexture: empty image, no texture made");
         return TextureId::None;

@@ -21,7 +21,7 @@ public:
     };
 
     TextureId createTexture(const Image& image, TextureFilter filter = TextureFilter::Linear,
-                            TextureWrap wrap = TextureWrap::Clamp) override;
+                            TextureWrap wrap = TextureWrap::Clamp, TextureFormat format = TextureFormat::Rgba) override;
     bool updateTexture(TextureId texture, const Image& image) override;
     void destroyTexture(TextureId texture) override;
     PixelSize textureSize(TextureId texture) const override;

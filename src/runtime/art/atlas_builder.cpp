@@ -1,6 +1,7 @@
 #include "runtime/art/atlas_builder.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "runtime/core/log.h"
 
@@ -108,6 +109,28 @@ bool packInto(const std::vector<Cell*>& cells, int w, int h, bool all, std::vect
     return every;
 }
 
+// The width (a multiple of minPageSize) at which `cells` pack into the least area under a page
+// `most` high, and that area's width and height; `at` holds the placing.
+std::pair<int, int> tightestPage(const std::vector<Cell*>& cells, int most, int pad, std::vector<std::pair<int, int>>& at) {
+    std::pair<int, int> best{most, most};
+    int64_t bestArea = INT64_MAX;
+    std::vector<std::pair<int, int>> tried;
+    for (int w = packing::minPageSize; w <= most; w += packing::minPageSize) {
+        if (!packInto(cells, w + pad, most + pad, true, tried)) continue;
+        int usedW = 1, usedH = 1;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            usedW = std::max(usedW, tried[i].first + cells[i]->w - pad);
+            usedH = std::max(usedH, tried[i].second + cells[i]->h - pad);
+        }
+        if (int64_t(usedW) * usedH < bestArea) {
+            bestArea = int64_t(usedW) * usedH;
+            best = {usedW, usedH};
+            at = tried;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 const AtlasRegion* Atlas::find(std::string_view name) const {
@@ -131,7 +154,43 @@ bool AtlasBuilder::contains(std::string_view name) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
 }
 
-bool AtlasBuilder::add(std::string name, Image image) {
+namespace {
+
+// The smallest rectangle holding every pixel that is not fully transparent, grown by `margin`
+// pixels and kept inside the picture; the whole picture when nothing shows.
+struct Box {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+Box visibleBox(const Image& image, int margin) {
+    int x0 = image.width, y0 = image.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* row = image.at(0, y);
+        for (int x = 0; x < image.width; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return {0, 0, image.width, image.height};
+    x0 = std::max(0, x0 - margin);
+    y0 = std::max(0, y0 - margin);
+    x1 = std::min(image.width - 1, x1 + margin);
+    y1 = std::min(image.height - 1, y1 + margin);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+Image cropped(const Image& image, const Box& box) {
+    Image out(box.width, box.height);
+    const size_t rowBytes = static_cast<size_t>(box.width) * 4;
+    for (int y = 0; y < box.height; ++y) std::copy_n(image.at(box.x, box.y + y), rowBytes, out.at(0, y));
+    return out;
+}
+
+}  // namespace
+
+bool AtlasBuilder::add(std::string name, Image image, SpriteCut cut) {
     if (contains(name)) {
         logWarning("AtlasBuilder: a sprite named '", name, "' is already queued; the new one is dropped");
         return false;
@@ -146,7 +205,15 @@ bool AtlasBuilder::add(std::string name, Image image) {
                    settings_.maxPageSize, " page");
         return false;
     }
-    entries_.push_back({std::move(name), std::move(image)});
+    Entry entry{std::move(name), {}, 0, 0, image.width, image.height};
+    if (cut == SpriteCut::TrimTransparent) {
+        const Box box = visibleBox(image, 1);
+        if (box.width != image.width || box.height != image.height) image = cropped(image, box);
+        entry.sourceX = box.x;
+        entry.sourceY = box.y;
+    }
+    entry.image = std::move(image);
+    entries_.push_back(std::move(entry));
     return true;
 }
 
@@ -192,6 +259,12 @@ Atlas AtlasBuilder::build() const {
             pageSizes.emplace_back(w, h);
             allPlaced = true;
             break;
+        }
+        // A page cut to what it holds need not be a power of two: of the widths that hold the
+        // rest, take the one whose cut page is smallest.
+        if (allPlaced && settings_.trimPages && settings_.tightWidth) {
+            const auto [w, h] = tightestPage(pending, settings_.maxPageSize, pad, at);
+            pageSizes.back() = {w, h};
         }
         if (!allPlaced) {
             // More than one page's worth: fill a page of the largest size and carry the rest over.
@@ -260,6 +333,10 @@ Atlas AtlasBuilder::build() const {
         r.v0 = static_cast<float>(sy) / page.height;
         r.u1 = static_cast<float>(sx + sprite.width) / page.width;
         r.v1 = static_cast<float>(sy + sprite.height) / page.height;
+        r.sourceX = entry.sourceX;
+        r.sourceY = entry.sourceY;
+        r.sourceWidth = entry.sourceWidth;
+        r.sourceHeight = entry.sourceHeight;
         atlas.regions.emplace(entry.name, r);
     }
     return atlas;

@@ -142,6 +142,8 @@ std::unique_ptr<Font> Font::fromMemory(std::vector<uint8_t> ttf, float bakePixel
     return font;
 }
 
+bool Font::restoreAtlas() { return !atlas_.empty() || bake("a font baked again"); }
+
 bool Font::bake(std::string_view nameForLog) {
     const stbtt_fontinfo& info = data_->info;
     std::vector<int> codepoints;
@@ -179,6 +181,8 @@ bool Font::bake(std::string_view nameForLog) {
         if (!ok) continue;
 
         atlas_ = Image(w, h, Color::clear());
+        atlasWidth_ = w;
+        atlasHeight_ = h;
         for (size_t i = 0; i < alpha.size(); ++i) {
             uint8_t* p = &atlas_.pixels[i * 4];
             p[0] = p[1] = p[2] = 255;
@@ -314,7 +318,7 @@ void Font::layout(std::string_view text, float pixelSize, TextAlign align, float
     result.baseline = std::round(ascent(pixelSize));
     // At the baked size glyph cells map 1:1 onto pixels; whole-pixel pen positions keep them sharp.
     const bool snapX = std::abs(s - 1.0f) < 1e-3f;
-    const float atlasW = static_cast<float>(atlas_.width), atlasH = static_cast<float>(atlas_.height);
+    const float atlasW = static_cast<float>(atlasWidth_), atlasH = static_cast<float>(atlasHeight_);
 
     for (size_t li = 0; li < lines.size(); ++li) {
         const auto [begin, end] = lines[li];

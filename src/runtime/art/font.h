@@ -59,7 +59,14 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    // The glyph sheet; empty while let go.
     const Image& atlas() const { return atlas_; }
+    // A font that lives on as a texture lets the sheet's pixels go (layout needs none of them);
+    // restoreAtlas bakes them again, the same, for another device. False if that fails.
+    void releaseAtlas() { atlas_ = Image(); }
+    bool restoreAtlas();
+    int atlasWidth() const { return atlasWidth_; }
+    int atlasHeight() const { return atlasHeight_; }
     float bakePixelSize() const { return bakeSize_; }
 
     // Vertical metrics at a font size: the baseline lies `ascent` below a line's top, the lowest
@@ -100,6 +107,7 @@ private:
     std::unique_ptr<FontData> data_;
     std::unordered_map<char32_t, Glyph> glyphs_;
     Image atlas_;
+    int atlasWidth_ = 0, atlasHeight_ = 0;  // the sheet's size, kept while its pixels are let go
     float bakeSize_ = 48;
     float unitsToBake_ = 0;  // font units to bake pixels
     float ascentUnits_ = 0, descentUnits_ = 0, lineGapUnits_ = 0;

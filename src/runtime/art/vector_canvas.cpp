@@ -364,6 +364,10 @@ void VectorCanvas::drawImage(const Image& src, int srcX, int srcY, int srcW, int
 
 void VectorCanvas::drawText(const Font& font, std::string_view text, Vec2 topLeft, float pixelSize, Color color,
                             TextAlign align, float maxWidth, float lineSpacing) {
+    if (font.atlas().empty()) {
+        logWarning("VectorCanvas: drawText with a font whose glyph sheet went to a texture; nothing drawn");
+        return;
+    }
     const TextLayout layout = font.layout(text, pixelSize, align, maxWidth, lineSpacing);
     for (const GlyphQuad& q : layout.quads) {
         drawImage(font.atlas(), q.atlasX, q.atlasY, q.atlasW, q.atlasH, topLeft.x + q.x0, topLeft.y + q.y0, q.x1 - q.x0,

@@ -1,6 +1,7 @@
 #include "runtime/audio/audio_source.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "runtime/core/app.h"
@@ -16,9 +17,25 @@ bool AudioSource::canPlay(const char* what) const {
     return false;
 }
 
+void AudioSource::setClip(std::shared_future<AudioClipPtr> coming) {
+    coming_ = std::move(coming);
+    playWhenComing_ = false;
+    takeComingClip();
+}
+
+bool AudioSource::takeComingClip() {
+    if (!coming_.valid()) return true;
+    if (coming_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    clip = coming_.get();
+    coming_ = {};
+    if (!clip) logWarning("AudioSource on '", gameObject().name(), "': the clip it waited for did not come");
+    return true;
+}
+
 void AudioSource::play() {
     awakePlayPending_ = false;
     if (!canPlay("play")) return;
+    playWhenComing_ = !takeComingClip();
     AudioDevice& out = device();
     out.stop(mainVoice_);
     mainVoice_ = {};
@@ -42,6 +59,7 @@ void AudioSource::playOneShot(const AudioClipPtr& oneShotClip, float volumeScale
 
 void AudioSource::stop() {
     awakePlayPending_ = false;
+    playWhenComing_ = false;
     device().stop(mainVoice_);
     mainVoice_ = {};
 }
@@ -86,6 +104,11 @@ void AudioSource::onEnable() {
 }
 
 void AudioSource::update() {
+    if (coming_.valid()) {
+        // Still on its way: an awake play waits for it too.
+        if (!takeComingClip()) return;
+        if (playWhenComing_) play();
+    }
     if (!awakePlayPending_) return;
     awakePlayPending_ = false;
     if (clip && playOnAwake) play();
@@ -97,6 +120,7 @@ void AudioSource::onDestroy() { stopAll(); }
 
 void AudioSource::stopAll() {
     awakePlayPending_ = false;
+    playWhenComing_ = false;
     AudioDevice& out = device();
     out.stop(mainVoice_);
     mainVoice_ = {};

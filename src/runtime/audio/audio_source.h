@@ -13,9 +13,15 @@
 // outside a build scope wakes before its clip can be assigned; it then starts in its first frame,
 // unless play() or stop() was called, or playOnAwake turned off, in between.
 //
+// A clip on its way (setClip with a future, e.g. AssetCache::clipWhenReady): the source takes it
+// in the first frame it is ready. A play() asked for before then, or playOnAwake, starts the main
+// voice at that moment; stop() takes the request back. So a background tune that is still being
+// made on a first run starts a little late instead of holding up the scene.
+//
 // Disabling the source, deactivating its object or destroying it stops all of its voices.
 // play() and playOneShot() on a source that is not active and enabled are refused with a warning.
 #include <array>
+#include <future>
 
 #include "runtime/audio/audio_clip.h"
 #include "runtime/audio/audio_device.h"
@@ -36,7 +42,11 @@ public:
     bool loop = false;         // the main voice only; one-shots never loop
     bool playOnAwake = true;
 
-    // Restarts the main voice with `clip`. Without a clip it only stops the main voice.
+    // The main voice's clip once `coming` is ready (at once when it already is).
+    void setClip(std::shared_future<AudioClipPtr> coming);
+
+    // Restarts the main voice with `clip`. Without a clip it only stops the main voice (or, while
+    // a clip is on its way, asks for it to start when it comes).
     void play();
     // Starts `oneShotClip` on a voice of its own at volume × volumeScale and the current pitch;
     // it overlaps the main voice and earlier one-shots, and later volume/pitch changes leave it be.
@@ -69,11 +79,15 @@ private:
     float mainVolume() const { return mute ? 0.0f : volume; }
     bool canPlay(const char* what) const;
     void stopAll();
+    // Takes the clip on its way if it is ready; true when there is none on its way any more.
+    bool takeComingClip();
 
     VoiceId mainVoice_;
     std::array<OneShot, audio_source::kOneShotSlots> oneShots_{};
     int nextOneShot_ = 0;
     bool awakePlayPending_ = false;
+    std::shared_future<AudioClipPtr> coming_;
+    bool playWhenComing_ = false;
 };
 
 }  // namespace rt

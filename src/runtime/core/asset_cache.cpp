@@ -18,9 +18,16 @@ namespace fs = std::filesystem;
 
 constexpr uint32_t clipMagic = 0x4c434142;   // "BACL"
 constexpr uint32_t atlasMagic = 0x54414142;  // "BAAT"
-constexpr uint32_t formatVersion = 1;
+constexpr uint32_t formatVersion = 2;
 constexpr uintmax_t largestFile = 256u << 20;  // bytes; nothing the game makes comes near
 constexpr int largestPage = 8192;              // pixels a side
+constexpr unsigned mostWorkers = 3;            // a tune and two sheets at once; the game's thread is the fourth
+
+// Leaves one core to the game's thread (and one to the drawing driver on a two-core phone).
+size_t workerCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, mostWorkers);
+}
 
 // Clips made in this process, by key: they are small and shared read-only. The caches' workers
 // add to it too, under its lock.
@@ -146,7 +153,7 @@ std::vector<uint8_t> encodeAtlas(const Atlas& atlas) {
     // over while the vector moves house.
     size_t size = 3 * sizeof(uint32_t) + sizeof(uint32_t);
     for (const Image& page : atlas.pages) size += 2 * sizeof(int32_t) + page.pixels.size();
-    for (const auto& [name, region] : atlas.regions) size += sizeof(uint32_t) + name.size() + 9 * sizeof(int32_t);
+    for (const auto& [name, region] : atlas.regions) size += sizeof(uint32_t) + name.size() + 13 * sizeof(int32_t);
     Writer w;
     w.bytes.reserve(size);
     w.u32(atlasMagic);
@@ -162,6 +169,7 @@ std::vector<uint8_t> encodeAtlas(const Atlas& atlas) {
         w.text(name);
         for (int v : {region.page, region.x, region.y, region.width, region.height}) w.i32(v);
         for (float v : {region.u0, region.v0, region.u1, region.v1}) w.f32(v);
+        for (int v : {region.sourceX, region.sourceY, region.sourceWidth, region.sourceHeight}) w.i32(v);
     }
     return std::move(w.bytes);
 }
@@ -189,12 +197,14 @@ std::optional<Atlas> decodeAtlasFrom(R& r) {
         std::string name;
         AtlasRegion g;
         if (!r.text(name) || !r.i32(g.page) || !r.i32(g.x) || !r.i32(g.y) || !r.i32(g.width) || !r.i32(g.height) ||
-            !r.f32(g.u0) || !r.f32(g.v0) || !r.f32(g.u1) || !r.f32(g.v1))
+            !r.f32(g.u0) || !r.f32(g.v0) || !r.f32(g.u1) || !r.f32(g.v1) || !r.i32(g.sourceX) || !r.i32(g.sourceY) ||
+            !r.i32(g.sourceWidth) || !r.i32(g.sourceHeight))
             return std::nullopt;
         if (g.page < 0 || g.page >= static_cast<int>(atlas.pages.size())) return std::nullopt;
         const Image& page = atlas.pages[g.page];
         if (g.x < 0 || g.y < 0 || g.width <= 0 || g.height <= 0 || g.x + g.width > page.width ||
-            g.y + g.height > page.height)
+            g.y + g.height > page.height || g.sourceX < 0 || g.sourceY < 0 || g.sourceX + g.width > g.sourceWidth ||
+            g.sourceY + g.height > g.sourceHeight)
             return std::nullopt;
         atlas.regions.emplace(std::move(name), g);
     }
@@ -313,7 +323,8 @@ AssetCache::~AssetCache() {
         queue_.clear();
     }
     changed_.notify_all();
-    if (worker_.joinable()) worker_.join();
+    for (std::thread& worker : workers_) worker.join();
+    for (auto& [key, promise] : awaitedClips_) promise.set_value(keptClip(key));
 }
 
 void AssetCache::prepareAtlas(std::string key, std::function<Atlas()> make) {
@@ -333,6 +344,46 @@ void AssetCache::prepareClip(std::string key, std::function<AudioClipPtr()> make
     enqueue({std::move(key), {}, std::move(make)});
 }
 
+std::shared_future<AudioClipPtr> AssetCache::clipWhenReady(std::string key, std::function<AudioClipPtr()> make) {
+    auto ready = [](AudioClipPtr clip) {
+        std::promise<AudioClipPtr> made;
+        made.set_value(std::move(clip));
+        return made.get_future().share();
+    };
+    if (AudioClipPtr kept = keptClip(key)) return ready(std::move(kept));
+    if (!aside_) return ready(clip(key, make));
+    std::promise<AudioClipPtr> promise;
+    std::shared_future<AudioClipPtr> coming = promise.get_future().share();
+    bool queued = false;
+    {
+        std::lock_guard lock(mutex_);
+        // A worker that finished it since the first look has kept it already.
+        if (std::find(pending_.begin(), pending_.end(), key) == pending_.end()) {
+            if (AudioClipPtr kept = keptClip(key)) return ready(std::move(kept));
+            queued = true;
+        }
+        awaitedClips_.emplace_back(key, std::move(promise));
+    }
+    if (queued) enqueue({std::move(key), {}, std::move(make)});
+    return coming;
+}
+
+void AssetCache::deliverAwaited(std::unique_lock<std::mutex>& lock, std::string_view key) {
+    std::vector<std::promise<AudioClipPtr>> due;
+    for (auto it = awaitedClips_.begin(); it != awaitedClips_.end();) {
+        if (it->first != key) {
+            ++it;
+            continue;
+        }
+        due.push_back(std::move(it->second));
+        it = awaitedClips_.erase(it);
+    }
+    lock.unlock();
+    if (due.empty()) return;
+    const AudioClipPtr clip = keptClip(key);
+    for (auto& promise : due) promise.set_value(clip);
+}
+
 bool AssetCache::prepared() const {
     std::lock_guard lock(mutex_);
     return pending_.empty();
@@ -347,7 +398,8 @@ void AssetCache::enqueue(Job job) {
     std::lock_guard lock(mutex_);
     pending_.push_back(job.key);
     queue_.push_back(std::move(job));
-    if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+    // One more worker while the jobs in hand outnumber them.
+    if (workers_.size() < std::min(pending_.size(), workerCount())) workers_.emplace_back([this] { work(); });
     changed_.notify_all();
 }
 
@@ -365,9 +417,10 @@ void AssetCache::work() {
         if (job.makeAtlas) atlas = atlasFromDiskOrMake(job.key, job.makeAtlas);
         else clipFromDiskOrMake(job.key, job.makeClip);
         {
-            std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
             if (atlas) preparedAtlases_.insert_or_assign(job.key, std::move(*atlas));
             std::erase(pending_, job.key);
+            deliverAwaited(lock, job.key);
         }
         changed_.notify_all();
     }

@@ -10,14 +10,15 @@
 // again); a folder that cannot be written costs only the time. Never throws.
 //
 // What a scene will need can be prepared ahead, while another scene is showing: the cache reads
-// or makes it on a worker thread of its own, and the call that asks for it later takes it from
-// memory (waiting for the worker if it is not done yet). The worker runs nothing but the given
-// generators, which must touch no game state; the cache's own calls are all made from the game's
-// thread.
+// or makes it on worker threads of its own (a few, so a tune and several sheets are made side by
+// side), and the call that asks for it later takes it from memory (waiting for its worker if it
+// is not done yet). The workers run nothing but the given generators, which must touch no game
+// state; the cache's own calls are all made from the game's thread.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -37,20 +38,24 @@ public:
     // `folder` empty: nothing on disk. Files go in <folder>/<this build's stamp>/. Without
     // `aside`, what is prepared is made at once, inside the prepare call.
     explicit AssetCache(std::string folder = {}, bool aside = false);
-    // Waits for the worker's current job; what is still queued is dropped.
+    // Waits for the workers' current jobs; what is still queued is dropped.
     ~AssetCache();
     AssetCache(const AssetCache&) = delete;
     AssetCache& operator=(const AssetCache&) = delete;
 
-    // Reads or makes `key` on the worker, to be taken by the next atlas(key) or clip(key) call.
+    // Reads or makes `key` on a worker, to be taken by the next atlas(key) or clip(key) call.
     // A key already kept, queued or prepared is not queued again.
     void prepareAtlas(std::string key, std::function<Atlas()> make);
     void prepareClip(std::string key, std::function<AudioClipPtr()> make);
-    // True once every job handed to the worker is done.
+    // True once every job handed to the workers is done.
     bool prepared() const;
 
     // The clip under `key`: from this process's memory, else the disk, else make() (then kept).
     AudioClipPtr clip(std::string_view key, const std::function<AudioClipPtr()>& make);
+    // The same clip as it comes, for a sound that may start a little late (a background tune, see
+    // AudioSource::setClip): ready at once when it is kept or nothing is made aside, else once a
+    // worker has read or made it. A cache that goes first leaves it ready with no clip.
+    std::shared_future<AudioClipPtr> clipWhenReady(std::string key, std::function<AudioClipPtr()> make);
     // The packed atlas under `key`: from the disk, else make() (then written). Atlases are not
     // kept in memory: their pages are large and the textures made from them are what lasts.
     Atlas atlas(std::string_view key, const std::function<Atlas()>& make);
@@ -66,6 +71,8 @@ private:
 
     void enqueue(Job job);
     void work();
+    // Hands the clip under `key` to whoever awaits it (`lock` holds mutex_, and is let go).
+    void deliverAwaited(std::unique_lock<std::mutex>& lock, std::string_view key);
     // Waits while `key` is queued or being made (`lock` holds mutex_).
     void awaitPrepared(std::unique_lock<std::mutex>& lock, std::string_view key);
     AudioClipPtr clipFromDiskOrMake(std::string_view key, const std::function<AudioClipPtr()>& make);
@@ -75,10 +82,11 @@ private:
     std::condition_variable changed_;
     std::deque<Job> queue_;
     std::vector<std::string> pending_;  // queued or being made
+    std::vector<std::pair<std::string, std::promise<AudioClipPtr>>> awaitedClips_;  // by key
     std::map<std::string, Atlas, std::less<>> preparedAtlases_;
     bool aside_ = false;
     bool stopping_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;  // started as jobs come, up to workerCount()
 
     std::optional<std::vector<uint8_t>> read(std::string_view key, std::string_view kind) const;
     // Straight from the file into the pages: an atlas is the largest thing kept.

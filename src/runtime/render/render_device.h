@@ -33,6 +33,10 @@ enum class TextureId : uint32_t { None = 0 };
 enum class RenderTargetId : uint32_t { Screen = 0 };
 
 enum class TextureFilter { Linear, Nearest };
+// What a texture keeps of its image. Coverage keeps the alpha only and draws as white with that
+// alpha, in a quarter of the memory: for sheets of white glyphs. A texture keeps its form when
+// updated.
+enum class TextureFormat { Rgba, Coverage };
 enum class TextureWrap { Clamp, Repeat };
 
 // How a draw's colour lands on what is already there (src = shader output, straight alpha).
@@ -121,7 +125,7 @@ public:
 
     // ---- Textures. An empty image makes no texture (logs, returns None).
     virtual TextureId createTexture(const Image& image, TextureFilter filter = TextureFilter::Linear,
-                                    TextureWrap wrap = TextureWrap::Clamp) = 0;
+                                    TextureWrap wrap = TextureWrap::Clamp, TextureFormat format = TextureFormat::Rgba) = 0;
     // Replaces the pixels; the size may change. False (and a log line) for an unknown id or an
     // empty image, which leaves the texture as it was.
     virtual bool updateTexture(TextureId texture, const Image& image) = 0;

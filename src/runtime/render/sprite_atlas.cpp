@@ -17,7 +17,14 @@ SpriteAtlas::SpriteAtlas(RenderDevice& device, const Atlas& atlas, float pixelsP
         sprite->name = name;
         sprite->texture = textures_[region.page];
         sprite->uv = uvRectFromPixels(page.width, page.height, region.x, region.y, region.width, region.height);
-        sprite->pixelSize = {static_cast<float>(region.width), static_cast<float>(region.height)};
+        // A region from an older cache file may not know its picture: it is all of it.
+        const int wholeWidth = region.sourceWidth > 0 ? region.sourceWidth : region.width;
+        const int wholeHeight = region.sourceHeight > 0 ? region.sourceHeight : region.height;
+        sprite->pixelSize = {static_cast<float>(wholeWidth), static_cast<float>(wholeHeight)};
+        // Rows run down in the picture and up in `drawn`.
+        sprite->drawn = {static_cast<float>(region.sourceX) / wholeWidth,
+                         static_cast<float>(wholeHeight - region.sourceY - region.height) / wholeHeight,
+                         static_cast<float>(region.width) / wholeWidth, static_cast<float>(region.height) / wholeHeight};
         sprite->pixelsPerUnit = pixelsPerUnit;
         sprites_[name] = std::move(sprite);
     }

@@ -8,7 +8,7 @@
 namespace rt {
 
 Bounds SpriteRenderer::worldBounds() const {
-    const Rect r = sprite ? sprite->localRect() : Rect{};
+    const Rect r = sprite ? sprite->drawnPart(sprite->localRect(), flipX, flipY) : Rect{};
     const Mat4& m = transform().localToWorld();
     Bounds b{Vec3(m * Vec4(r.x, r.y, 0, 1)), Vec3(m * Vec4(r.x, r.y, 0, 1))};
     for (int i = 1; i < 4; ++i) {
@@ -37,7 +37,7 @@ void SpriteRenderer::collect(SpriteBatch& batch, const Camera& camera) const {
     look.sortingOrder = sortingOrder;
     const Vec3 position = transform().position();
     look.depth = glm::dot(position - camera.transform().position(), camera.transform().forward());
-    batch.add(transform().localToWorld(), sprite->localRect(), look);
+    batch.add(transform().localToWorld(), sprite->drawnPart(sprite->localRect(), flipX, flipY), look);
 }
 
 }  // namespace rt

@@ -4,6 +4,7 @@
 
 #include "runtime/core/app.h"
 #include "runtime/render/camera.h"
+#include "runtime/render/glyph_texture.h"
 #include "runtime/core/log.h"
 #include "runtime/core/resources.h"
 #include "runtime/render/sprite_batch.h"
@@ -41,13 +42,13 @@ TextureId TextMesh::sharedFontTexture(App& app) {
     SharedTextFont& shared = textFont(app);
     if (!shared.font) return TextureId::None;
     RenderDevice& device = app.graphics();
-    const Image& atlas = shared.font->atlas();
+    const Font& font = *shared.font;
     // The size check catches a device that replaced a destroyed one at the same address: it does
     // not know the old id, so the atlas goes up again. The device frees the texture when it goes.
     const bool uploaded = shared.device == &device && shared.texture != TextureId::None &&
-                          device.textureSize(shared.texture) == PixelSize{atlas.width, atlas.height};
+                          device.textureSize(shared.texture) == PixelSize{font.atlasWidth(), font.atlasHeight()};
     if (!uploaded) {
-        shared.texture = device.createTexture(atlas, TextureFilter::Linear);
+        shared.texture = uploadGlyphSheet(device, *shared.font);
         shared.device = &device;
     }
     return shared.texture;

@@ -55,7 +55,8 @@ void UiImage::emit(UiMesh& mesh, const UiDrawContext& context) {
     const Rect uv = sprite ? sprite->uv : Rect{0, 0, 1, 1};
     switch (type) {
     case Type::Simple:
-        mesh.addRect(context.frame.toScreen, fitted(context.frame.rect), uv, c, texture);
+        mesh.addRect(context.frame.toScreen, sprite ? sprite->drawnPart(fitted(context.frame.rect)) : context.frame.rect,
+                     uv, c, texture);
         break;
     case Type::Sliced:
         emitSliced(mesh, context, c, texture, uv);

@@ -6,6 +6,7 @@
 #include "runtime/core/app.h"
 #include "runtime/core/log.h"
 #include "runtime/core/resources.h"
+#include "runtime/render/glyph_texture.h"
 #include "runtime/ui/ui_canvas.h"
 #include "runtime/ui/ui_mesh.h"
 
@@ -66,7 +67,7 @@ const Font* UiText::sharedFont(App& app, float screenPixels, bool bold, TextureI
         // A window may bring its real device after the first scene was built headless.
         RenderDevice& device = app.graphics();
         if (face.device != &device) {
-            face.texture = device.createTexture(face.font->atlas());
+            face.texture = uploadGlyphSheet(device, *face.font);
             face.device = &device;
         }
         *texture = face.texture;

@@ -104,44 +104,104 @@ TEST(AtlasBuilder, PacksSpritesWithoutOverlapAndKeepsTheirPixels) {
     }
 }
 
-TEST(AtlasBuilder, TrimmedPagesEndAtTheirLastSpriteAndKeepTheLayout) {
+// The extent of a page's sprites with their borders: where a page cut to them would end.
+std::pair<int, int> usedExtent(const Atlas& atlas, int page, int extrude) {
+    int right = 0, bottom = 0;
+    for (const auto& [name, r] : atlas.regions) {
+        if (r.page != page) continue;
+        right = std::max(right, r.x + r.width + extrude);
+        bottom = std::max(bottom, r.y + r.height + extrude);
+    }
+    return {right, bottom};
+}
+
+// Cut pages keep the power-of-two page's layout; tight ones may move sprites, for a smaller page.
+TEST(AtlasBuilder, CutPagesEndAtTheirLastSprite) {
     const std::vector<Sprite> sprites = mixedSprites();
-    for (const int maxPage : {2048, 256}) {  // pages roomier than the sprites need, then snug ones
-        SCOPED_TRACE(testing::Message() << "pages of at most " << maxPage);
-        AtlasSettings whole{maxPage, 2, 1, true};
-        AtlasSettings trimmed = whole;
-        trimmed.trimPages = true;
-        AtlasBuilder a(whole), b(trimmed);
-        for (size_t i = 0; i < sprites.size(); ++i) {
-            a.add(sprites[i].name, tagged(static_cast<int>(i), sprites[i].w, sprites[i].h));
-            b.add(sprites[i].name, tagged(static_cast<int>(i), sprites[i].w, sprites[i].h));
-        }
-        const Atlas full = a.build();
-        const Atlas cut = b.build();
-        expectPacked(cut, sprites, trimmed);
-        ASSERT_EQ(cut.pages.size(), full.pages.size());
-        int64_t fullArea = 0, cutArea = 0;
-        for (size_t p = 0; p < cut.pages.size(); ++p) {
-            fullArea += int64_t(full.pages[p].width) * full.pages[p].height;
-            cutArea += int64_t(cut.pages[p].width) * cut.pages[p].height;
-            // No empty column or row is left past the last sprite's border.
-            int right = 0, bottom = 0;
-            for (const auto& [name, r] : cut.regions) {
-                if (r.page != static_cast<int>(p)) continue;
-                right = std::max(right, r.x + r.width + trimmed.extrude);
-                bottom = std::max(bottom, r.y + r.height + trimmed.extrude);
+    for (const bool tight : {false, true}) {
+        for (const int maxPage : {2048, 256}) {  // pages roomier than the sprites need, then snug ones
+            SCOPED_TRACE(testing::Message() << (tight ? "tight" : "cut") << " pages of at most " << maxPage);
+            AtlasSettings whole{maxPage, 2, 1, true};
+            AtlasSettings trimmed = whole;
+            trimmed.trimPages = true;
+            trimmed.tightWidth = tight;
+            AtlasBuilder a(whole), b(trimmed);
+            for (size_t i = 0; i < sprites.size(); ++i) {
+                a.add(sprites[i].name, tagged(static_cast<int>(i), sprites[i].w, sprites[i].h));
+                b.add(sprites[i].name, tagged(static_cast<int>(i), sprites[i].w, sprites[i].h));
             }
-            EXPECT_EQ(cut.pages[p].width, right);
-            EXPECT_EQ(cut.pages[p].height, bottom);
-        }
-        EXPECT_LT(cutArea, fullArea);
-        for (const auto& [name, r] : cut.regions) {
-            const AtlasRegion& before = *full.find(name);
-            EXPECT_EQ(r.page, before.page) << name;
-            EXPECT_EQ(r.x, before.x) << name;
-            EXPECT_EQ(r.y, before.y) << name;
+            const Atlas full = a.build();
+            const Atlas cut = b.build();
+            expectPacked(cut, sprites, trimmed);
+            ASSERT_EQ(cut.pages.size(), full.pages.size());
+            int64_t fullArea = 0, cutArea = 0, fullCutArea = 0;
+            for (size_t p = 0; p < cut.pages.size(); ++p) {
+                fullArea += int64_t(full.pages[p].width) * full.pages[p].height;
+                cutArea += int64_t(cut.pages[p].width) * cut.pages[p].height;
+                const auto [fullRight, fullBottom] = usedExtent(full, static_cast<int>(p), whole.extrude);
+                fullCutArea += int64_t(fullRight) * fullBottom;
+                // No empty column or row is left past the last sprite's border.
+                const auto [right, bottom] = usedExtent(cut, static_cast<int>(p), trimmed.extrude);
+                EXPECT_EQ(cut.pages[p].width, right);
+                EXPECT_EQ(cut.pages[p].height, bottom);
+            }
+            EXPECT_LT(cutArea, fullArea);
+            EXPECT_LE(cutArea, fullCutArea);
+            if (tight) continue;
+            for (const auto& [name, r] : cut.regions) {
+                const AtlasRegion& before = *full.find(name);
+                EXPECT_EQ(r.page, before.page) << name;
+                EXPECT_EQ(r.x, before.x) << name;
+                EXPECT_EQ(r.y, before.y) << name;
+            }
         }
     }
+}
+
+TEST(AtlasBuilder, ARowOfSquaresPacksIntoOneStripWhenPagesAreTight) {
+    AtlasBuilder builder(
+        {.maxPageSize = 1024, .padding = 0, .extrude = 0, .bleedColor = false, .trimPages = true, .tightWidth = true});
+    for (int i = 0; i < 5; ++i) builder.add("square" + std::to_string(i), tagged(i, 100, 100));
+    const Atlas atlas = builder.build();
+    ASSERT_EQ(atlas.pages.size(), 1u);
+    // A power-of-two page would cut to 200 x 300 or 300 x 200; nothing is wasted in one strip.
+    EXPECT_EQ(int64_t(atlas.pages[0].width) * atlas.pages[0].height, 5 * 100 * 100);
+}
+
+// A picture with a small opaque block in a wide transparent frame.
+Image framedBlock() {
+    Image image(10, 8, Color::clear());
+    for (int y = 3; y < 5; ++y)
+        for (int x = 4; x < 7; ++x) image.setPixel(x, y, Color{1, 0, 0, 1});
+    return image;
+}
+
+TEST(AtlasBuilder, TrimmingTransparentBordersKeepsOnePixelAndTellsWhereThePartSits) {
+    AtlasBuilder builder({.bleedColor = false});
+    builder.add("trimmed", framedBlock(), SpriteCut::TrimTransparent);
+    builder.add("whole", framedBlock());
+    builder.add("empty", Image(6, 5, Color::clear()), SpriteCut::TrimTransparent);
+    const Atlas atlas = builder.build();
+
+    const AtlasRegion& trimmed = *atlas.find("trimmed");
+    EXPECT_EQ(trimmed.width, 5);  // the 3 x 2 block and a clear pixel on each side
+    EXPECT_EQ(trimmed.height, 4);
+    EXPECT_EQ(trimmed.sourceX, 3);
+    EXPECT_EQ(trimmed.sourceY, 2);
+    EXPECT_EQ(trimmed.sourceWidth, 10);
+    EXPECT_EQ(trimmed.sourceHeight, 8);
+    const Image& page = atlas.pages[static_cast<size_t>(trimmed.page)];
+    EXPECT_EQ(page.pixel(trimmed.x + 1, trimmed.y + 1), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(page.pixel(trimmed.x, trimmed.y).a, 0.0f);
+
+    const AtlasRegion& whole = *atlas.find("whole");
+    EXPECT_EQ(whole.width, 10);
+    EXPECT_EQ(whole.sourceX, 0);
+    EXPECT_EQ(whole.sourceWidth, 10);
+    // Nothing shows: nothing to cut by, so it stays whole.
+    const AtlasRegion& empty = *atlas.find("empty");
+    EXPECT_EQ(empty.width, 6);
+    EXPECT_EQ(empty.height, 5);
 }
 
 TEST(AtlasBuilder, ExtrusionRepeatsTheBorderPixels) {

@@ -74,6 +74,25 @@ TEST(Font, RejectsMissingAndBrokenFiles) {
     }
 }
 
+TEST(Font, ASheetLetGoLaysOutTheSameAndIsBakedAgainTheSame) {
+    auto font = Font::load(fontPath("DejaVuSans.ttf"), 24);
+    ASSERT_NE(font, nullptr);
+    const Image sheet = font->atlas();
+    const TextLayout before = font->layout("Blaster Arcade", 24);
+    font->releaseAtlas();
+    EXPECT_TRUE(font->atlas().empty());
+    EXPECT_EQ(font->atlasWidth(), sheet.width);
+    const TextLayout after = font->layout("Blaster Arcade", 24);
+    ASSERT_EQ(after.quads.size(), before.quads.size());
+    for (size_t i = 0; i < before.quads.size(); ++i) {
+        EXPECT_EQ(after.quads[i].u0, before.quads[i].u0);
+        EXPECT_EQ(after.quads[i].v1, before.quads[i].v1);
+        EXPECT_EQ(after.quads[i].x0, before.quads[i].x0);
+    }
+    ASSERT_TRUE(font->restoreAtlas());
+    EXPECT_EQ(font->atlas().pixels, sheet.pixels);
+}
+
 TEST_F(FontTest, BakesTheCharactersTheGameWrites) {
     EXPECT_FALSE(font_->atlas().empty());
     EXPECT_FLOAT_EQ(font_->bakePixelSize(), 32);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 
 #include "platform/null/null_audio_device.h"
 #include "platform/null/headless.h"
@@ -342,6 +343,65 @@ TEST(AudioSourceTest, OneShotWithoutAClipWarnsAndPlaysNothing) {
     LogCounter logs;
     s.playOneShot(nullptr);
     EXPECT_TRUE(nullAudio(app).plays().empty());
+    EXPECT_EQ(logs.warnings, 1);
+}
+
+// A clip still being made: what was asked of the source meanwhile happens when it comes.
+struct ComingCase {
+    const char* name;
+    bool playOnAwake;
+    bool playAsked;
+    bool stopAsked;
+    bool plays;
+};
+
+TEST(AudioSourceTest, AClipOnItsWayStartsWhenItComesIfPlayingWasAskedFor) {
+    const ComingCase cases[] = {
+        {"play asked meanwhile", false, true, false, true},
+        {"play on awake", true, false, false, true},
+        {"play taken back by stop", false, true, true, false},
+        {"nothing asked", false, false, false, false},
+    };
+    for (const ComingCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        App app{rt::headlessOptions()};
+        std::promise<AudioClipPtr> made;
+        AudioSource& s = app.scene().createObject("Speaker").addComponent<AudioSource>();
+        s.playOnAwake = c.playOnAwake;
+        s.loop = true;
+        s.setClip(made.get_future().share());
+        if (c.playAsked) s.play();
+        if (c.stopAsked) s.stop();
+        app.step(frame60);
+        EXPECT_FALSE(s.isPlaying());
+        made.set_value(sounds::pickup());
+        app.step(frame60);
+        EXPECT_EQ(s.isPlaying(), c.plays);
+        ASSERT_NE(s.clip, nullptr);
+        EXPECT_EQ(s.clip->name, "pickup");
+        app.step(frame60);
+        EXPECT_EQ(nullAudio(app).countPlays("pickup"), c.plays ? 1u : 0u);
+    }
+}
+
+TEST(AudioSourceTest, AClipAlreadyMadeIsTakenAtOnceAndOneThatNeverCameWarns) {
+    App app{rt::headlessOptions()};
+    std::promise<AudioClipPtr> ready;
+    ready.set_value(sounds::coin());
+    AudioSource& s = quietSource(app);
+    s.setClip(ready.get_future().share());
+    ASSERT_NE(s.clip, nullptr);
+    s.play();
+    EXPECT_TRUE(s.isPlaying());
+
+    LogCounter logs;
+    std::promise<AudioClipPtr> lost;
+    AudioSource& other = quietSource(app);
+    other.setClip(lost.get_future().share());
+    other.play();
+    lost.set_value(nullptr);
+    app.step(frame60);
+    EXPECT_FALSE(other.isPlaying());
     EXPECT_EQ(logs.warnings, 1);
 }
 

@@ -166,12 +166,13 @@ TEST(AssetCache, PreparedAheadIsTakenFromMemoryOnceAndMadeOnce) {
     EXPECT_EQ(cache.atlas("pair-v1", [] { return Atlas{}; }).regions.size(), 2u);
 }
 
-TEST(AssetCache, GoingWhileItsWorkerIsBusyFinishesTheJobAndDropsTheQueue) {
+TEST(AssetCache, GoingWhileItsWorkersAreBusyFinishesTheirJobsAndDropsTheQueue) {
     const fs::path folder = freshFolder("going");
     std::atomic<int> started = 0;
+    constexpr int jobs = 12;  // more than there are workers
     {
         AssetCache cache(folder.string(), /*aside=*/true);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < jobs; ++i) {
             cache.prepareAtlas("slow-" + std::to_string(i) + "-v1", [&] {
                 ++started;
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -180,7 +181,76 @@ TEST(AssetCache, GoingWhileItsWorkerIsBusyFinishesTheJobAndDropsTheQueue) {
         }
         while (started == 0) std::this_thread::yield();
     }
-    EXPECT_LT(started.load(), 3);
+    EXPECT_LT(started.load(), jobs);
+}
+
+TEST(AssetCache, PreparedSheetsAreMadeSideBySide) {
+    if (std::thread::hardware_concurrency() < 3) GTEST_SKIP() << "one worker on this machine";
+    const fs::path folder = freshFolder("side-by-side");
+    AssetCache cache(folder.string(), /*aside=*/true);
+    // Each maker waits for the other to have started: one worker alone would never finish them.
+    std::atomic<int> started = 0;
+    std::atomic<bool> metBoth = true;
+    auto make = [&] {
+        ++started;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (started < 2 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+        if (started < 2) metBoth = false;
+        return twoSpriteAtlas();
+    };
+    cache.prepareAtlas("left-v1", make);
+    cache.prepareAtlas("right-v1", make);
+    cache.atlas("left-v1", [] { return Atlas{}; });
+    cache.atlas("right-v1", [] { return Atlas{}; });
+    EXPECT_TRUE(metBoth.load());
+}
+
+TEST(AssetCache, AClipAskedForAsItComesIsReadyOnceItsWorkerMadeIt) {
+    const fs::path folder = freshFolder("when-ready");
+    std::atomic<bool> release = false;
+    std::atomic<int> made = 0;
+    auto make = [&] {
+        while (!release) std::this_thread::yield();
+        ++made;
+        return makeClip("hum", {0.5f, -0.25f});
+    };
+    AssetCache cache(folder.string(), /*aside=*/true);
+    std::shared_future<AudioClipPtr> first = cache.clipWhenReady("hum-test-when-ready", make);
+    std::shared_future<AudioClipPtr> second = cache.clipWhenReady("hum-test-when-ready", make);
+    EXPECT_EQ(first.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    release = true;
+    ASSERT_NE(first.get(), nullptr);
+    EXPECT_EQ(first.get()->name, "hum");
+    EXPECT_EQ(second.get(), first.get());
+    EXPECT_EQ(made.load(), 1);
+    // Kept now: ready at once, and so is a cache that makes things in place.
+    EXPECT_EQ(cache.clipWhenReady("hum-test-when-ready", make).wait_for(std::chrono::seconds(0)),
+              std::future_status::ready);
+    AssetCache inPlace;
+    const auto atOnce = inPlace.clipWhenReady("hiss-test-when-ready", [] { return makeClip("hiss", {0.1f}); });
+    ASSERT_EQ(atOnce.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(atOnce.get()->name, "hiss");
+}
+
+TEST(AssetCache, AClipStillQueuedWhenTheCacheGoesComesAsNone) {
+    const fs::path folder = freshFolder("when-ready-going");
+    std::shared_future<AudioClipPtr> late;
+    {
+        AssetCache cache(folder.string(), /*aside=*/true);
+        std::atomic<int> started = 0;
+        // Keep every worker busy, so the clip's job is still in the queue when the cache goes.
+        for (int i = 0; i < 4; ++i) {
+            cache.prepareAtlas("busy-" + std::to_string(i) + "-v1", [&] {
+                ++started;
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                return twoSpriteAtlas();
+            });
+        }
+        late = cache.clipWhenReady("late-test-when-ready", [] { return makeClip("late", {0.1f}); });
+        while (started == 0) std::this_thread::yield();
+    }
+    ASSERT_EQ(late.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(late.get(), nullptr);
 }
 
 TEST(AssetCache, NotAsideWhatIsPreparedIsMadeAtOnce) {

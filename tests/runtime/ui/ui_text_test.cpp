@@ -136,7 +136,9 @@ TEST(UiTextTest, OneBakePerSizeBucketAndApp) {
     TextureId again = TextureId::None;
     UiText::sharedFont(big.app, 96, false, &again);
     EXPECT_EQ(device.liveTextureCount(), 1u);
-    EXPECT_EQ(device.textureSize(again).width, forBig->atlas().width);
+    EXPECT_EQ(device.textureSize(again).width, forBig->atlasWidth());
+    // Once on a device the sheet's pixels are let go; the next device had them baked again.
+    EXPECT_TRUE(forBig->atlas().empty());
     big.app.setGraphics(nullptr);
 }
 
