@@ -47,8 +47,22 @@ AudioClipPtr keptClip(std::string_view key) {
     return it == kept.end() ? nullptr : it->second;
 }
 
+// Writes the byte forms into memory (BytesSink) or straight into a file (FileSink), so a large
+// atlas goes from its pages to the disk without a second copy of them in memory.
+struct BytesSink {
+    void raw(const uint8_t* p, size_t size) { bytes.insert(bytes.end(), p, p + size); }
+    std::vector<uint8_t> bytes;
+};
+
+struct FileSink {
+    void raw(const uint8_t* p, size_t size) { out.write(reinterpret_cast<const char*>(p), static_cast<std::streamsize>(size)); }
+    std::ostream& out;
+};
+
+template <typename Sink>
 class Writer {
 public:
+    explicit Writer(Sink& sink) : sink_(sink) {}
     void u32(uint32_t v) { raw(&v, sizeof v); }
     void i32(int32_t v) { raw(&v, sizeof v); }
     void f32(float v) { raw(&v, sizeof v); }
@@ -56,11 +70,10 @@ public:
         u32(static_cast<uint32_t>(s.size()));
         raw(s.data(), s.size());
     }
-    void raw(const void* data, size_t size) {
-        const auto* p = static_cast<const uint8_t*>(data);
-        bytes.insert(bytes.end(), p, p + size);
-    }
-    std::vector<uint8_t> bytes;
+    void raw(const void* data, size_t size) { sink_.raw(static_cast<const uint8_t*>(data), size); }
+
+private:
+    Sink& sink_;
 };
 
 // Reads the byte forms from memory (BytesSource) or straight from a file (FileSource), so a
@@ -125,14 +138,15 @@ bool header(R& r, uint32_t magic) {
 }  // namespace
 
 std::vector<uint8_t> encodeClip(const AudioClip& clip) {
-    Writer w;
+    BytesSink sink;
+    Writer w(sink);
     w.u32(clipMagic);
     w.u32(formatVersion);
     w.text(clip.name);
     w.i32(clip.sampleRate);
     w.u32(static_cast<uint32_t>(clip.samples.size()));
     w.raw(clip.samples.data(), clip.samples.size() * sizeof(float));
-    return std::move(w.bytes);
+    return std::move(sink.bytes);
 }
 
 std::optional<AudioClip> decodeClip(const std::vector<uint8_t>& bytes) {
@@ -148,14 +162,17 @@ std::optional<AudioClip> decodeClip(const std::vector<uint8_t>& bytes) {
     return clip;
 }
 
-std::vector<uint8_t> encodeAtlas(const Atlas& atlas) {
-    // Sized up front: grown by doubling, a large sheet's bytes would be held two and three times
-    // over while the vector moves house.
+namespace {
+
+size_t encodedSize(const Atlas& atlas) {
     size_t size = 3 * sizeof(uint32_t) + sizeof(uint32_t);
     for (const Image& page : atlas.pages) size += 2 * sizeof(int32_t) + page.pixels.size();
     for (const auto& [name, region] : atlas.regions) size += sizeof(uint32_t) + name.size() + 13 * sizeof(int32_t);
-    Writer w;
-    w.bytes.reserve(size);
+    return size;
+}
+
+template <typename Sink>
+void writeAtlas(Writer<Sink>& w, const Atlas& atlas) {
     w.u32(atlasMagic);
     w.u32(formatVersion);
     w.u32(static_cast<uint32_t>(atlas.pages.size()));
@@ -171,7 +188,18 @@ std::vector<uint8_t> encodeAtlas(const Atlas& atlas) {
         for (float v : {region.u0, region.v0, region.u1, region.v1}) w.f32(v);
         for (int v : {region.sourceX, region.sourceY, region.sourceWidth, region.sourceHeight}) w.i32(v);
     }
-    return std::move(w.bytes);
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodeAtlas(const Atlas& atlas) {
+    // Sized up front: grown by doubling, a large sheet's bytes would be held two and three times
+    // over while the vector moves house.
+    BytesSink sink;
+    sink.bytes.reserve(encodedSize(atlas));
+    Writer w(sink);
+    writeAtlas(w, atlas);
+    return std::move(sink.bytes);
 }
 
 namespace {
@@ -297,17 +325,20 @@ std::optional<Atlas> AssetCache::readAtlas(std::string_view key) const {
     return decoded;
 }
 
-void AssetCache::write(std::string_view key, std::string_view kind, const std::vector<uint8_t>& bytes) const {
+void AssetCache::write(std::string_view key, std::string_view kind, const std::function<void(std::ostream&)>& bytes) const {
     if (folder_.empty()) return;
     std::error_code ec;
     fs::create_directories(folder_, ec);
     const fs::path path = fs::path(folder_) / (std::string(key) + "." + std::string(kind));
     // Written aside and renamed, so a reader (another game, a parallel test) never sees half a file.
-    const fs::path part = path.string() + ".part" + std::to_string(reinterpret_cast<uintptr_t>(this) ^ bytes.size());
+    const fs::path part = path.string() + ".part" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" +
+                          std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
+        if (out) bytes(out);
+        if (!out || !out.flush()) {
             logInfo("asset cache: cannot write in ", folder_, "; ", key, " will be made again next time");
+            out.close();
             fs::remove(part, ec);
             return;
         }
@@ -448,7 +479,10 @@ AudioClipPtr AssetCache::clipFromDiskOrMake(std::string_view key, const std::fun
     if (!clip) {
         clip = make();
         if (!clip) return nullptr;
-        write(key, "clip", encodeClip(*clip));
+        const std::vector<uint8_t> bytes = encodeClip(*clip);
+        write(key, "clip", [&bytes](std::ostream& out) {
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        });
     }
     std::lock_guard lock(keptClipsMutex());
     return keptClips().emplace(std::string(key), clip).first->second;
@@ -470,7 +504,11 @@ Atlas AssetCache::atlas(std::string_view key, const std::function<Atlas()>& make
 Atlas AssetCache::atlasFromDiskOrMake(std::string_view key, const std::function<Atlas()>& make) {
     if (auto stored = readAtlas(key)) return std::move(*stored);
     Atlas made = make();
-    write(key, "atlas", encodeAtlas(made));
+    write(key, "atlas", [&made](std::ostream& out) {
+        FileSink sink{out};
+        Writer w(sink);
+        writeAtlas(w, made);
+    });
     return made;
 }
 

@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -91,7 +92,8 @@ private:
     std::optional<std::vector<uint8_t>> read(std::string_view key, std::string_view kind) const;
     // Straight from the file into the pages: an atlas is the largest thing kept.
     std::optional<Atlas> readAtlas(std::string_view key) const;
-    void write(std::string_view key, std::string_view kind, const std::vector<uint8_t>& bytes) const;
+    // `bytes` writes the file's contents (straight from a large atlas's pages, with no copy).
+    void write(std::string_view key, std::string_view kind, const std::function<void(std::ostream&)>& bytes) const;
 
     std::string folder_;
 };
