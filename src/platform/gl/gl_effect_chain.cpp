@@ -27,14 +27,17 @@ GlEffectChain::~GlEffectChain() {
     if (vertexArray_ != 0) gl::deleteVertexArrays(1, &vertexArray_);
 }
 
-bool GlEffectChain::init(GlslDialect dialect) {
+bool GlEffectChain::ensureShaders() {
+    if (shaders_ != Shaders::NotBuilt) return shaders_ == Shaders::Built;
     using namespace gl_shaders;
-    if (!copy_.build(dialect, "effect copy", fullscreenVertex, copyFragment) ||
-        !colorRamp_.build(dialect, "color ramp", fullscreenVertex, colorRampFragment) ||
-        !noise_.build(dialect, "noise and scratches", fullscreenVertex, noiseFragment) ||
-        !vignette_.build(dialect, "vignette", fullscreenVertex, vignetteFragment)) {
+    shaders_ = Shaders::Failed;  // the programs log what went wrong
+    if (!copy_.build(dialect_, "effect copy", fullscreenVertex, copyFragment) ||
+        !colorRamp_.build(dialect_, "color ramp", fullscreenVertex, colorRampFragment) ||
+        !noise_.build(dialect_, "noise and scratches", fullscreenVertex, noiseFragment) ||
+        !vignette_.build(dialect_, "vignette", fullscreenVertex, vignetteFragment)) {
         return false;
     }
+    shaders_ = Shaders::Built;
     // Core profiles draw nothing without a vertex array bound, even one with no attributes.
     gl::genVertexArrays(1, &vertexArray_);
     for (const GlProgram* program : {&copy_, &colorRamp_, &noise_, &vignette_}) {
@@ -63,7 +66,7 @@ bool GlEffectChain::init(GlslDialect dialect) {
 }
 
 GLuint GlEffectChain::sceneFramebuffer(int width, int height) {
-    if (!scene_.ensure(width, height, true)) return 0;
+    if (!ensureShaders() || !scene_.ensure(width, height, true)) return 0;
     return scene_.framebuffer();
 }
 

@@ -3,7 +3,8 @@
 // passes draw into sceneFramebuffer() instead of the window, and run() takes that picture through
 // the enabled effects, in order, the last one writing to the window's framebuffer.
 //
-// Owns its shaders and full-size buffers (allocated on first use, resized with the drawable).
+// Owns its shaders and full-size buffers, both made on first use (the buffers resized with the
+// drawable): a game that never turns an effect on never pays for their compiling or memory.
 // Create and destroy with the context current.
 #include <cstdint>
 
@@ -20,10 +21,11 @@ public:
     GlEffectChain& operator=(const GlEffectChain&) = delete;
     ~GlEffectChain();
 
-    // False (logged) when a shader does not build.
-    bool init(GlslDialect dialect);
+    // The shading language its shaders are built in, when first needed.
+    void init(GlslDialect dialect) { dialect_ = dialect; }
 
-    // The scene buffer for a frame of this size (with depth); 0 if it cannot be made.
+    // The scene buffer for a frame of this size (with depth); 0 if it or a shader cannot be made
+    // (a shader that does not build is logged once, and the effects stay off).
     GLuint sceneFramebuffer(int width, int height);
     // The scene buffer as last made by sceneFramebuffer (0 before that).
     GLuint currentSceneFramebuffer() const { return scene_.framebuffer(); }
@@ -43,6 +45,8 @@ private:
         GLuint texture;  // 0 for the window's framebuffer
     };
 
+    // Builds the shaders the first time; false from then on if one did not build.
+    bool ensureShaders();
     Output pickOutput(bool last, GLuint outputFramebuffer, GLuint source);
     void drawFullscreen(GLuint program, GLuint framebuffer, GLuint source);
 
@@ -69,6 +73,8 @@ private:
     Uniforms noiseUniforms_;
     Uniforms vignetteUniforms_;
     GLuint vertexArray_ = 0;
+    GlslDialect dialect_ = GlslDialect::Desktop330;
+    enum class Shaders { NotBuilt, Built, Failed } shaders_ = Shaders::NotBuilt;
 
     GlFramebuffer scene_;
     GlFramebuffer ping_;

@@ -67,7 +67,7 @@ bool GlRenderDevice::init(gl::ProcLoader loader, PresentFn present) {
     gl::useProgram(sprite_.id());
     gl::uniform1i(sprite_.uniform("uTexture"), 0);
     gl::useProgram(0);
-    if (!chain_.init(dialect_)) return false;
+    chain_.init(dialect_);
 
     gl::genVertexArrays(1, &vertexArray_);
     gl::genBuffers(1, &vertexBuffer_);
