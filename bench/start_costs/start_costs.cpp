@@ -168,9 +168,10 @@ int main(int argc, char** argv) {
         {"default start", {}, 150, false},
         {"--scene mainScene", {"--scene", "mainScene"}, 200, true},
         {"15x15 jigsaw", {"--scene", "MainSceneJigsaw", "--jigsaw-size", "15"}, 1e9, true, false},
-        // A piece taken from the left column of loose pieces and dragged slowly over the board.
+        // A piece taken from the left column of loose pieces onto the board and kept moving there,
+        // a frame a step, until the run ends (never let go, so the last frame is a dragged one).
         {"15x15 jigsaw, a piece dragged", {"--scene", "MainSceneJigsaw", "--jigsaw-size", "15"}, 1e9, true, false,
-         "wait 1\ndrag 0.125 0.5 0.5 0.45 100\n"},
+         "wait 1\npress 0.125 0.5\nmove 0.3 0.47\nrepeat 1000\nmove 0.45 0.45\nmove 0.47 0.46\nend\n"},
     };
     std::printf("min / median of %d fresh processes, offscreen 1280x720\n", runs);
     for (const Case& c : cases) {

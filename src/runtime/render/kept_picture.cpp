@@ -1,6 +1,5 @@
 #include "runtime/render/kept_picture.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "runtime/core/game_object.h"
@@ -46,7 +45,8 @@ void KeptPicture::render(const Camera& camera, const std::vector<Renderer*>& ren
         size_ = size;
     }
     const bool kept = target_ != RenderTargetId::Screen;
-    if (kept && changed(screenPass.viewProjection, size, screenPass.clearColor)) redraw(camera, screenPass, queue, device);
+    // A new target (the first, or one of a new size) holds nothing yet, so drawn_ is false.
+    if (kept && changed(screenPass.viewProjection, screenPass.clearColor)) redraw(camera, screenPass, queue, device);
 
     queue.clear();
     queue.setViewProjection(screenPass.viewProjection);
@@ -69,8 +69,8 @@ void KeptPicture::render(const Camera& camera, const std::vector<Renderer*>& ren
     device.endPass();
 }
 
-bool KeptPicture::changed(const Mat4& viewProjection, PixelSize size, const std::optional<Color>& clear) const {
-    return !drawn_ || !(size == size_) || viewProjection != drawnView_ || clear != drawnClear_ || stamps_ != drawnStamps_;
+bool KeptPicture::changed(const Mat4& viewProjection, const std::optional<Color>& clear) const {
+    return !drawn_ || viewProjection != drawnView_ || clear != drawnClear_ || stamps_ != drawnStamps_;
 }
 
 void KeptPicture::redraw(const Camera& camera, const PassDesc& screenPass, RenderQueue& queue, RenderDevice& device) {

@@ -35,7 +35,7 @@ public:
 
 private:
     // Whether what the camera shows now differs from what the picture holds.
-    bool changed(const Mat4& viewProjection, PixelSize size, const std::optional<Color>& clear) const;
+    bool changed(const Mat4& viewProjection, const std::optional<Color>& clear) const;
     void redraw(const Camera& camera, const PassDesc& screenPass, RenderQueue& queue, RenderDevice& device);
     void placeQuad(const Mat4& viewProjection);
 
