@@ -1,7 +1,7 @@
 // A camera that keeps its picture shows what it would have drawn live, pixel for pixel, drawn for
 // real (offscreen GL) and read back: sprites over the background, opaque cubes in front of them
-// by depth, see-through sprites; through a camera that clears its viewport and through one drawn
-// over a lower camera's picture.
+// by depth, see-through sprites; through a camera that clears its viewport, a perspective one and
+// one drawn over a lower camera's picture.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -110,34 +110,40 @@ TEST_F(KeptPictureRenderTest, TheKeptPictureShowsWhatTheCameraDrawsLive) {
     struct Case {
         const char* name;
         bool overAnotherCamera;  // the keeping camera draws over a lower camera's picture
-        int tolerance;           // a premultiplied picture rounds once more
+        bool perspective;
     } cases[] = {
-        {"clearing its viewport", false, 0},
-        {"over a lower camera", true, 1},
+        {"clearing its viewport", false, false},
+        {"through a perspective camera", false, true},
+        {"over a lower camera", true, false},
     };
+    // The picture's own target may round a channel that lands on a half the other way than the
+    // screen does, and a premultiplied picture rounds once more: a step of one is allowed.
+    constexpr int tolerance = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         freshApp();
         Camera& eye = camera({0, 0, -10}, Color::hex(0x24574a));
         eye.orthographicSize = 3;
+        eye.orthographic = !c.perspective;
         if (c.overAnotherCamera) {
             Camera& below = camera({0, 0, -10}, Color::hex(0x203040));
             below.depth = -1;
             below.cullingMask = 1u << 2;
-            sprite({1, 1, 5}, {4, 1}, Color{1, 0.8f, 0.2f, 1}).gameObject().setLayer(2);
+            sprite({0, 1.5f, 5}, {9, 1.5f}, Color{1, 0.8f, 0.2f, 1}).gameObject().setLayer(2);
             eye.clearColor = false;
             eye.cullingMask = ~(1u << 2);
         }
         sprite({0, 0, 10}, {5, 4}, Color{0.9f, 0.9f, 0.9f, 1}, -10);
-        sprite({-1, 0.5f, 5}, {2, 2}, Color{0.2f, 0.4f, 1, 0.45f});
+        // Half over the white sprite, half over the bare background (or the lower camera's sprite).
+        sprite({-2.5f, 1.5f, 5}, {2, 2}, Color{0.2f, 0.4f, 1, 0.45f});
         cube({1, -0.5f, 0}, 1.5f, Color{0.8f, 0.2f, 0.1f, 1});
         cube({-1.5f, -1, 2}, 1, Color{0.1f, 0.7f, 0.3f, 1});
         const Image live = drawFrame();
         eye.keepsPicture = true;
         const Image drawn = drawFrame();   // drawn into the picture, then shown
         const Image shown = drawFrame();   // only shown
-        EXPECT_EQ(differingPixels(live, drawn, c.tolerance), 0);
-        EXPECT_EQ(differingPixels(live, shown, c.tolerance), 0);
+        EXPECT_EQ(differingPixels(live, drawn, tolerance), 0);
+        EXPECT_EQ(differingPixels(live, shown, tolerance), 0);
     }
 }
 
