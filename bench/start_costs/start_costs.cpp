@@ -10,7 +10,8 @@
 // the first seconds (the loading screen prepares the main scene behind it then); draw calls of
 // the last frame, the peak resident memory and the drivers' heap allocations a frame, for the
 // main scene and the largest jigsaw board (warm cache only), with the share of those allocations
-// made by vertex uploads. Last, the floor under the memory figures: the peak resident memory of
+// made by vertex uploads; the jigsaw's board both at rest and with a piece held and dragged round it
+// all through the run (a bot script, so those frames go by in fixed 60 a second steps). Last, the floor under the memory figures: the peak resident memory of
 // empty-context, a process that opens the same window and GL context and only clears and shows.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -50,14 +51,20 @@ std::string tempFolder(const char* name) {
     return pattern;
 }
 
-// One fresh process of the game; `seconds` of real time, then it quits on its own.
+// One fresh process of the game; `seconds` of real time (of game time with a bot `script`), then
+// it quits on its own.
 Run runGame(const std::string& game, const std::string& probe, const std::string& cache,
-            const std::vector<std::string>& extra, double seconds) {
+            const std::vector<std::string>& extra, const char* script, double seconds) {
     const std::string data = tempFolder("blaster-start-data");
     const std::string out = data + "/probe.txt";
     std::vector<std::string> args = {game, "--data-dir", data, "--size", "1280x720", "--seconds", std::to_string(seconds),
                                      "--host", "none"};
     args.insert(args.end(), extra.begin(), extra.end());
+    if (script) {
+        const std::string path = data + "/play.bot";
+        std::ofstream(path) << script;
+        args.insert(args.end(), {"--script", path});
+    }
     std::fflush(stdout);  // the child must not print what is still buffered
     const int64_t start = nowNs();
     const pid_t child = fork();
@@ -136,6 +143,7 @@ struct Case {
     double firstFrameTarget;  // ms
     bool frameFigures;        // its draw calls, memory and drivers' allocations count too
     bool cold = true;         // also run with a cold cache
+    const char* script = nullptr;  // what the bot does through the run
 };
 
 }  // namespace
@@ -160,6 +168,10 @@ int main(int argc, char** argv) {
         {"default start", {}, 150, false},
         {"--scene mainScene", {"--scene", "mainScene"}, 200, true},
         {"15x15 jigsaw", {"--scene", "MainSceneJigsaw", "--jigsaw-size", "15"}, 1e9, true, false},
+        // A piece taken from the left column of loose pieces onto the board and kept moving there,
+        // a frame a step, until the run ends (never let go, so the last frame is a dragged one).
+        {"15x15 jigsaw, a piece dragged", {"--scene", "MainSceneJigsaw", "--jigsaw-size", "15"}, 1e9, true, false,
+         "wait 1\npress 0.125 0.5\nmove 0.3 0.47\nrepeat 1000\nmove 0.45 0.45\nmove 0.47 0.46\nend\n"},
     };
     std::printf("min / median of %d fresh processes, offscreen 1280x720\n", runs);
     for (const Case& c : cases) {
@@ -167,10 +179,10 @@ int main(int argc, char** argv) {
             if (!warm && !c.cold) continue;
             std::vector<double> first, longest, draws, rss, allocs, uploadAllocs;
             const std::string warmCache = warm ? tempFolder("blaster-start-cache") : std::string();
-            if (warm) runGame(game, probe, warmCache, c.args, 2.5);  // fills the cache
+            if (warm) runGame(game, probe, warmCache, c.args, nullptr, 2.5);  // fills the cache
             for (int r = 0; r < runs; ++r) {
                 const std::string cache = warm ? warmCache : tempFolder("blaster-start-cache");
-                const Run run = runGame(game, probe, cache, c.args, 2.5);
+                const Run run = runGame(game, probe, cache, c.args, c.script, 2.5);
                 std::error_code ec;
                 if (!warm) fs::remove_all(cache, ec);
                 if (run.firstFrameMs < 0) {

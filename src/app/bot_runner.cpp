@@ -83,6 +83,7 @@ public:
         else if (c.verb == "tap") h_.tap(h_.pixelsAt(n[0], n[1]));
         else if (c.verb == "press") h_.press(h_.pixelsAt(n[0], n[1]));
         else if (c.verb == "release") h_.release(h_.pixelsAt(n[0], n[1]));
+        else if (c.verb == "move") h_.move(h_.pixelsAt(n[0], n[1]));
         else if (c.verb == "drag") h_.drag(h_.pixelsAt(n[0], n[1]), h_.pixelsAt(n[2], n[3]), n[4]);
         else if (c.verb == "tap-object") {
             if (!h_.tapObject(w[0])) return "no active object named '" + w[0] + "' on screen to tap";

@@ -24,6 +24,7 @@ const std::vector<Grammar>& grammar() {
         {"tap", {Arg::Fraction, Arg::Fraction}},
         {"press", {Arg::Fraction, Arg::Fraction}},
         {"release", {Arg::Fraction, Arg::Fraction}},
+        {"move", {Arg::Fraction, Arg::Fraction}},
         {"drag", {Arg::Fraction, Arg::Fraction, Arg::Fraction, Arg::Fraction, Arg::Seconds}},
         {"tap-object", {Arg::Text}},
         {"swipe-object", {Arg::Word, Arg::Degrees, Arg::Fraction, Arg::Seconds}},

@@ -49,6 +49,11 @@ void Harness::release(rt::Vec2 pixels) {
     frames(1);
 }
 
+void Harness::move(rt::Vec2 pixels) {
+    app_.input().pointerMove(pointerId, pixels);
+    frames(1);
+}
+
 void Harness::tap(rt::Vec2 pixels) {
     press(pixels);
     release(pixels);

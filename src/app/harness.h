@@ -40,6 +40,8 @@ public:
     // Each takes one frame; tap is a press, a frame, a release and a frame.
     void press(rt::Vec2 pixels);
     void release(rt::Vec2 pixels);
+    // The pressed pointer moves there and stays down.
+    void move(rt::Vec2 pixels);
     void tap(rt::Vec2 pixels);
     // Press at `from`, move in a straight line over `seconds`, release at `to`.
     void drag(rt::Vec2 from, rt::Vec2 to, double seconds);

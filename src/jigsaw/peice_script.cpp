@@ -124,8 +124,11 @@ void PeiceScript::setTouchable(bool on) {
     if (auto* collider = getComponent<rt::BoxCollider>()) collider->setEnabled(on);
 }
 
+void PeiceScript::setLifted(bool lifted) { gameObject().setLayer(lifted ? layers::liftedPiece : layers::restingPiece); }
+
 void PeiceScript::onPointerDown(const rt::PointerEvent& event) {
     Statics& s = statics(app());
+    setLifted(true);
     if (++s.clicks > clicksPerVideoQuery) {
         s.clicks = 0;
         if (!ads::AdManager::statics(app()).isVideoAvailable) askForVideo();
@@ -153,6 +156,8 @@ void PeiceScript::onEndDrag(const rt::PointerEvent&) { CheckIfInPlace(); }
 
 void PeiceScript::onPointerUp(const rt::PointerEvent&) {
     Statics& s = statics(app());
+    // Let go: it lies still, unless a snap or a hint flight moves it on (they set it down).
+    if (!snapping_ && !hintFlying_) setLifted(false);
     if (s.wasDrag) return;
     if (s.selectedPiece != this) {
         s.selectedPiece = this;
@@ -170,6 +175,7 @@ void PeiceScript::CheckIfInPlace() {
     const rt::Vec3 at = transform().position();
     if (!isUnturned() || glm::distance(rt::Vec2(at.x, at.y), defaultPos) >= snapDistance) return;
     stopSequence("MoveInPlace");  // one snap a piece: a second check starts it over
+    setLifted(true);
     startSequence(MoveInPlace(), "MoveInPlace");
     setTouchable(false);
     isInPlace = true;
@@ -207,6 +213,7 @@ rt::Sequence PeiceScript::MoveInPlace() {
 
 void PeiceScript::endSnap() {
     snapping_ = false;
+    setLifted(false);
     transform().setPosition({defaultPos, 0});
     transform().setLocalScale(rt::Vec3(1));
 }
@@ -221,6 +228,7 @@ rt::Sequence PeiceScript::MoveInPlaceHint() {
     transform().setPosition(at);
     const rt::Vec3 target{defaultPos, s.lastZ};
     hintFlying_ = true;
+    setLifted(true);
     const float speed = glm::distance(at, target);
     rt::Vec3 turn = transform().eulerAngles();
     const float turnSpeed = turn.z;
@@ -237,6 +245,7 @@ rt::Sequence PeiceScript::MoveInPlaceHint() {
 
 void PeiceScript::landHint() {
     hintFlying_ = false;
+    setLifted(false);
     transform().setPosition({defaultPos, 0});
     transform().setLocalScale(rt::Vec3(1));
     // The turn and the flight both take a second; rounding may leave the turn a hair short.
@@ -251,6 +260,11 @@ void PeiceScript::onEnable() {
     // lands now. A snap's piece would keep the size of its bounce.
     if (hintFlying_) landHint();
     else if (snapping_) endSnap();
+}
+
+void PeiceScript::onDisable() {
+    // Hidden while the finger held it: no let-go reaches it, so it is set down here.
+    if (!snapping_ && !hintFlying_) setLifted(false);
 }
 
 void PeiceScript::PuzzleDoneEffect() {

@@ -37,6 +37,14 @@ constexpr float snapScaleSpeed = 2;       // scale units per second
 constexpr double snapBounceTurn = 0.1;    // seconds: grow before, shrink after
 }  // namespace piece_tuning
 
+// The game camera keeps its picture of the board and draws only the pieces on the lifted layer
+// anew each frame: a piece goes there while it moves (held, flying home, snapping in) and back
+// to the resting layer once it lies still.
+namespace layers {
+constexpr int restingPiece = 0;  // every object's layer unless set
+constexpr int liftedPiece = 8;
+}  // namespace layers
+
 class PeiceScript : public rt::Component {
 public:
     // Class-wide fields; they live as long as the App, not the piece.
@@ -82,6 +90,7 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
     void onPointerDown(const rt::PointerEvent& event) override;
     void onDrag(const rt::PointerEvent& event) override;
@@ -97,6 +106,8 @@ private:
     rt::Vec3 fingerPoint(const rt::PointerEvent& event) const;
     bool isUnturned() const;
     void setTouchable(bool on);
+    // Onto the lifted layer or back to the resting one.
+    void setLifted(bool lifted);
     void PuzzleDoneEffect();
     void PuzzleDone();
 

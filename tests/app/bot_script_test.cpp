@@ -57,6 +57,7 @@ TEST(BotScript, RefusesMalformedLinesWithTheirNumber) {
         {"wait -1\n", 1},
         {"frames 1.5\n", 1},
         {"tap 1.5 0.5\n", 1},
+        {"move 0.5\n", 1},
         {"back now\n", 1},
         {"set-pref bool key 1\n", 1},
         {"set-pref int key seven\n", 1},

@@ -344,3 +344,49 @@ TEST(PeiceScript, APlayerSolvesAPuzzleWithTheMouse) {
 }
 
 }  // namespace
+
+// The game camera keeps its picture of the board: a piece is drawn live only while it moves.
+TEST(PeiceScript, APieceIsLiftedOnlyWhileItMoves) {
+    JigsawFixture f(board(4));
+    ASSERT_TRUE(f.camera().keepsPicture);
+    EXPECT_EQ(f.camera().liveLayers, 1u << jigsaw::layers::liftedPiece);
+    auto lifted = [](const jigsaw::PeiceScript& piece) { return piece.gameObject().layer() == jigsaw::layers::liftedPiece; };
+    auto liftedCount = [&] {
+        int n = 0;
+        for (const auto* piece : f.pieces()) n += lifted(*piece) ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(liftedCount(), 0) << "a fresh board lies still";
+
+    // Held, dragged, dropped away from home.
+    auto* piece = f.loosePiece();
+    ASSERT_TRUE(piece);
+    const rt::Vec2 from = *f.grabPoint(*piece);
+    f.harness.press(from);
+    EXPECT_TRUE(lifted(*piece)) << "held";
+    f.harness.move(from + rt::Vec2(0, 60));
+    f.harness.move(from + rt::Vec2(0, 120));
+    EXPECT_TRUE(lifted(*piece)) << "dragged";
+    EXPECT_EQ(liftedCount(), 1);
+    f.harness.release(from + rt::Vec2(0, 120));
+    EXPECT_FALSE(lifted(*piece)) << "dropped";
+
+    // A tap lifts it only while the finger is down.
+    f.tap(*piece);
+    EXPECT_FALSE(lifted(*piece)) << "tapped";
+
+    // Dropped by its home: lifted through the snap's bounce, resting once in place.
+    f.dragTo(*piece, piece->defaultPos + rt::Vec2(0.1f, 0));
+    EXPECT_TRUE(lifted(*piece)) << "snapping";
+    f.harness.advance(0.3);
+    ASSERT_TRUE(piece->isInPlace);
+    EXPECT_FALSE(lifted(*piece)) << "snapped";
+
+    // A hint flies a piece home: lifted through the flight and its snap, then resting.
+    ASSERT_TRUE(f.harness.tapObject("HintButton"));
+    f.harness.advance(0.3);
+    EXPECT_EQ(liftedCount(), 1) << "flying";
+    f.harness.advance(2);
+    EXPECT_EQ(f.board().piecesInPlace, 2);
+    EXPECT_EQ(liftedCount(), 0) << "landed";
+}

@@ -39,6 +39,10 @@ protected:
         fixture = std::make_unique<jigsaw_test::JigsawFixture>(options);
         fixture->harness.advance(3.5);  // the splash is gone
         fixture->app.setGraphics(device.get());
+        // Drawn live: the scene's texture ids come from the headless device, and a kept picture's
+        // own texture on this one would take the id of one of them. That the kept picture shows
+        // what live drawing shows is kept_picture_render_test's.
+        fixture->camera().keepsPicture = false;
         for (size_t i = 0; i < fixture->pieces().size(); ++i) {
             Material& own = fixture->pieces()[i]->gameObject().getComponent<MeshRenderer>()->material();
             own.mainTexture = TextureId::None;  // plain white, so the colour is the tint's

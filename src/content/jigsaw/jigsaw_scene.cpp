@@ -149,9 +149,13 @@ void buildJigsaw(Scene& scene) {
     auto splashMaterial = makeMaterial(Material::opaque());
     pieceTemplates(app, pieceMaterial, splashMaterial);
 
-    auto& cameraObject =
-        kit::mainCamera(scene, {.name = "GameCamera", .depth = cameraDepth, .background = tableColour, .farClip = 500})
-            .gameObject();
+    auto& gameCamera =
+        kit::mainCamera(scene, {.name = "GameCamera", .depth = cameraDepth, .background = tableColour, .farClip = 500});
+    // The board lies still almost all the time: drawn once, shown again, with only the moving
+    // pieces drawn each frame.
+    gameCamera.keepsPicture = true;
+    gameCamera.liveLayers = 1u << jigsaw::layers::liftedPiece;
+    auto& cameraObject = gameCamera.gameObject();
     auto& generator = cameraObject.addComponent<jigsaw::PieceGenerator>();
     generator.sourceMat = pieceMaterial;
     generator.bgRend = &guideRenderer;

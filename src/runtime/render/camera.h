@@ -26,6 +26,14 @@ public:
     Color backgroundColor = Color::hex(0x1e2230);
     bool clearColor = true;          // false: draws over what lower cameras drew (depth only)
     uint32_t cullingMask = 0xffffffffu;  // bit n set: draws layer n
+    // A camera that keeps its picture draws the renderers it sees, except those on liveLayers,
+    // into a picture of its own and draws that again only when something in it changed (the
+    // view, the pixel size, the background, which renderers it shows, or how any of them looks
+    // or lies; see Renderer::drawStamp). Each frame its pass shows the kept picture, then draws
+    // the renderers on liveLayers over it with the same view. Those are not depth tested against
+    // the kept picture: they always show in front of it (things being moved, like a held piece).
+    bool keepsPicture = false;
+    uint32_t liveLayers = 0;  // bit n set: layer n draws live every frame
 
     // The active, enabled camera tagged "MainCamera" with the lowest depth, or null.
     static Camera* main(Scene& scene);

@@ -79,6 +79,7 @@ void MeshRenderer::place() const {
     placedMesh_ = sharedMesh;
     placedRevision_ = mesh.revision();
     placedMatrix_ = m;
+    stamp_ = freshStamp();
 }
 
 Bounds MeshRenderer::worldBounds() const {
@@ -96,6 +97,27 @@ void MeshRenderer::enqueue(RenderQueue& queue, const Camera& camera) const {
     const Transform& eye = camera.transform();
     const float depth = glm::dot(placedBounds_.center() - eye.position(), eye.forward());
     queue.addPlacedMesh(*sharedMesh, placed_, sharedMaterials, sortingOrder, depth);
+}
+
+uint64_t MeshRenderer::drawStamp() const {
+    bool changed = stampedMesh_ != static_cast<bool>(sharedMesh) || stampedOrder_ != sortingOrder ||
+                   stampedLooks_.size() != sharedMaterials.size();
+    stampedMesh_ = static_cast<bool>(sharedMesh);
+    stampedOrder_ = sortingOrder;
+    // Grows only when the renderer gets more materials than it ever had.
+    stampedLooks_.resize(sharedMaterials.size());
+    for (size_t i = 0; i < sharedMaterials.size(); ++i) {
+        Look look;
+        if (const Material* m = sharedMaterials[i].get())
+            look = {true, m->mainTexture, m->color, m->textureOffset, m->blend, m->depthTest, m->depthWrite, m->renderQueue};
+        if (look == stampedLooks_[i]) continue;
+        stampedLooks_[i] = look;
+        changed = true;
+    }
+    if (changed) stamp_ = freshStamp();
+    // Placing takes a fresh stamp of its own.
+    if (sharedMesh && !placedIsCurrent()) place();
+    return stamp_;
 }
 
 }  // namespace rt

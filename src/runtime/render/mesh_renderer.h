@@ -43,8 +43,23 @@ public:
 
     Bounds worldBounds() const override;
     void enqueue(RenderQueue& queue, const Camera& camera) const override;
+    // New whenever the vertices are placed anew, a material's look or the sorting order changes.
+    uint64_t drawStamp() const override;
 
 private:
+    // What a material slot draws with, as last stamped.
+    struct Look {
+        bool drawn = false;  // the slot has a material
+        TextureId texture = TextureId::None;
+        Color color;
+        Vec2 textureOffset{0};
+        BlendMode blend = BlendMode::Opaque;
+        bool depthTest = false;
+        bool depthWrite = false;
+        int renderQueue = 0;
+        friend bool operator==(const Look&, const Look&) = default;
+    };
+
     // Whether the kept vertices and bounds are those of the current mesh and placement.
     bool placedIsCurrent() const;
     void place() const;
@@ -59,6 +74,11 @@ private:
     mutable Mat4 placedMatrix_{0.0f};
     mutable std::vector<Vertex> placed_;
     mutable Bounds placedBounds_;
+
+    mutable uint64_t stamp_ = freshStamp();
+    mutable bool stampedMesh_ = false;  // whether a mesh was there when last stamped
+    mutable std::vector<Look> stampedLooks_;
+    mutable int stampedOrder_ = 0;
 };
 
 }  // namespace rt

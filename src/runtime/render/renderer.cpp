@@ -14,6 +14,17 @@ void Renderer::onDestroy() { std::erase(scene().registry<Renderer>(), this); }
 void Renderer::enqueue(RenderQueue& queue, const Camera& camera) const { collect(queue.sprites(), camera); }
 void Renderer::collect(SpriteBatch&, const Camera&) const {}
 
+bool Renderer::isDrawnBy(const Camera& camera) const {
+    return isActiveAndEnabled() && (camera.cullingMask & (1u << (gameObject().layer() & 31))) && isVisibleFrom(camera);
+}
+
+uint64_t Renderer::drawStamp() const { return freshStamp(); }
+
+uint64_t Renderer::freshStamp() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 bool Renderer::isVisibleFrom(const Camera& camera) const {
     // The eight corners in the camera's viewport space; visible unless all lie on one outer side.
     const Bounds b = worldBounds();

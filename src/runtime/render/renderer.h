@@ -3,6 +3,8 @@
 // drawing pass asks each active, enabled renderer on a layer a camera draws, whose bounds that
 // camera can see, to add itself to the camera's render queue (see render_queue.h for the order:
 // opaque meshes first, then everything else by sortingOrder and distance from the camera).
+#include <cstdint>
+
 #include "runtime/core/component.h"
 #include "runtime/core/math.h"
 
@@ -33,8 +35,20 @@ public:
 
     // Whether any part of its bounds lies inside the camera's view.
     bool isVisibleFrom(const Camera& camera) const;
+    // Whether `camera`'s pass shows it: active and enabled, on a layer the camera draws, and
+    // visible from it.
+    bool isDrawnBy(const Camera& camera) const;
+
+    // A value that changes whenever what the renderer draws changes (its look or its placement),
+    // so that a camera keeping its picture knows when to draw it again. Every value comes from
+    // one counter (freshStamp), so no two renderers ever show the same one. The default takes a
+    // new value at every call: a camera with such a renderer in its picture draws it every frame.
+    virtual uint64_t drawStamp() const;
 
 protected:
+    // A value no stamp had before.
+    static uint64_t freshStamp();
+
     void awake() override;
     void onDestroy() override;
 };

@@ -40,4 +40,19 @@ void SpriteRenderer::collect(SpriteBatch& batch, const Camera& camera) const {
     batch.add(transform().localToWorld(), sprite->drawnPart(sprite->localRect(), flipX, flipY), look);
 }
 
+uint64_t SpriteRenderer::drawStamp() const {
+    Look look{transform().localToWorld(), sprite.get(), TextureId::None, {}, {}, color, flipX, flipY, blend, sortingOrder};
+    if (sprite) {
+        look.texture = sprite->texture;
+        const Rect shape = sprite->localRect();
+        look.uv = {sprite->uv.x, sprite->uv.y, sprite->uv.width, sprite->uv.height};
+        look.shape = {shape.x, shape.y, shape.width, shape.height};
+    }
+    if (!(look == stamped_)) {
+        stamped_ = look;
+        stamp_ = freshStamp();
+    }
+    return stamp_;
+}
+
 }  // namespace rt
