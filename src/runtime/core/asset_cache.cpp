@@ -21,7 +21,8 @@ constexpr uint32_t atlasMagic = 0x54414142;  // "BAAT"
 constexpr uint32_t formatVersion = 2;
 constexpr uintmax_t largestFile = 256u << 20;  // bytes; nothing the game makes comes near
 constexpr int largestPage = 8192;              // pixels a side
-constexpr unsigned mostWorkers = 3;            // a tune and two sheets at once; the game's thread is the fourth
+// Two sheets at once: a third saves a first run little time and holds its drawing in memory too.
+constexpr unsigned mostWorkers = 2;
 
 // Leaves one core to the game's thread (and one to the drawing driver on a two-core phone).
 size_t workerCount() {

@@ -10,8 +10,8 @@
 // again); a folder that cannot be written costs only the time. Never throws.
 //
 // What a scene will need can be prepared ahead, while another scene is showing: the cache reads
-// or makes it on worker threads of its own (a few, so a tune and several sheets are made side by
-// side), and the call that asks for it later takes it from memory (waiting for its worker if it
+// or makes it on worker threads of its own (two, so two sheets, or a sheet and a tune, are made
+// side by side), and the call that asks for it later takes it from memory (waiting for its worker if it
 // is not done yet). The workers run nothing but the given generators, which must touch no game
 // state; the cache's own calls are all made from the game's thread.
 #include <condition_variable>
