@@ -11,9 +11,9 @@
 //
 // What a scene will need can be prepared ahead, while another scene is showing: the cache reads
 // or makes it on worker threads of its own (two, so two sheets, or a sheet and a tune, are made
-// side by side), and the call that asks for it later takes it from memory (waiting for its worker if it
-// is not done yet). The workers run nothing but the given generators, which must touch no game
-// state; the cache's own calls are all made from the game's thread.
+// side by side), and the call that asks for it later takes it from memory (waiting for its
+// worker if it is not done yet). The workers run nothing but the given generators, which must
+// touch no game state; the cache's own calls are all made from the game's thread.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
