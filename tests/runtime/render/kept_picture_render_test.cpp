@@ -14,6 +14,7 @@
 #include "runtime/render/mesh_renderer.h"
 #include "runtime/render/scene_renderer.h"
 #include "runtime/render/sprite_renderer.h"
+#include "runtime/render/scene_render_fixture.h"
 
 namespace rt::test {
 namespace {
@@ -22,73 +23,11 @@ using gl_test::screenHeight;
 using gl_test::screenWidth;
 
 constexpr int liveLayer = 6;
+constexpr float edgeTurn = 17;               // degrees: sprites' edges cross pixels, where blending shows
+constexpr Vec3 cubeTurn{20, 30, 40};         // degrees: every face at an angle
 
-class KeptPictureRenderTest : public GlTest {
+class KeptPictureRenderTest : public SceneRenderTest {
 protected:
-    void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        freshApp();
-    }
-    // An empty scene for the next case of a table; the old App goes first.
-    void freshApp() {
-        app.reset();
-        AppOptions options = headlessOptions();
-        options.screenWidth = screenWidth;
-        options.screenHeight = screenHeight;
-        app = std::make_unique<App>(std::move(options));
-        app->setGraphics(device.get());
-    }
-    void TearDown() override {
-        app.reset();
-        GlTest::TearDown();
-    }
-
-    Scene& scene() { return app->scene(); }
-
-    Image drawFrame() {
-        device->beginFrame(screenWidth, screenHeight);
-        PassDesc bars;
-        bars.clearColor = Color::black();
-        device->beginPass(bars);
-        device->endPass();
-        renderer.render(scene(), *device, {0, 0, float(screenWidth), float(screenHeight)});
-        device->endFrame();
-        return device->readPixels(RenderTargetId::Screen);
-    }
-
-    Camera& camera(Vec3 at, Color background) {
-        GameObject& eye = scene().createObject("Camera");
-        eye.transform().setPosition(at);
-        Camera& c = eye.addComponent<Camera>();
-        c.backgroundColor = background;
-        return c;
-    }
-
-    SpriteRenderer& sprite(Vec3 at, Vec2 size, Color color, int order = 0) {
-        GameObject& object = scene().createObject("Sprite");
-        object.transform().setPosition(at);
-        object.transform().setEulerAngles({0, 0, 17});  // edges across pixels, where blending shows
-        auto picture = std::make_shared<Sprite>();
-        picture->pixelSize = size * 100.0f;
-        SpriteRenderer& r = object.addComponent<SpriteRenderer>();
-        r.sprite = picture;
-        r.color = color;
-        r.sortingOrder = order;
-        return r;
-    }
-
-    MeshRenderer& cube(Vec3 at, float size, Color color) {
-        GameObject& object = scene().createObject("Cube");
-        object.transform().setPosition(at);
-        object.transform().setLocalScale(Vec3(size));
-        object.transform().setEulerAngles({20, 30, 40});
-        MeshRenderer& r = object.addComponent<MeshRenderer>();
-        r.sharedMesh = Mesh::box();
-        r.setSharedMaterial(makeMaterial(Material::opaque(color)));
-        return r;
-    }
-
     // Pixels farther apart than `tolerance` in any channel.
     static int differingPixels(const Image& a, const Image& b, int tolerance) {
         int differing = 0;
@@ -102,8 +41,6 @@ protected:
         return differing;
     }
 
-    std::unique_ptr<App> app;
-    SceneRenderer renderer;
 };
 
 TEST_F(KeptPictureRenderTest, TheKeptPictureShowsWhatTheCameraDrawsLive) {
@@ -129,15 +66,15 @@ TEST_F(KeptPictureRenderTest, TheKeptPictureShowsWhatTheCameraDrawsLive) {
             Camera& below = camera({0, 0, -10}, Color::hex(0x203040));
             below.depth = -1;
             below.cullingMask = 1u << 2;
-            sprite({0, 1.5f, 5}, {9, 1.5f}, Color{1, 0.8f, 0.2f, 1}).gameObject().setLayer(2);
+            sprite({0, 1.5f, 5}, {9, 1.5f}, Color{1, 0.8f, 0.2f, 1}, 0, edgeTurn).gameObject().setLayer(2);
             eye.clearColor = false;
             eye.cullingMask = ~(1u << 2);
         }
-        sprite({0, 0, 10}, {5, 4}, Color{0.9f, 0.9f, 0.9f, 1}, -10);
+        sprite({0, 0, 10}, {5, 4}, Color{0.9f, 0.9f, 0.9f, 1}, -10, edgeTurn);
         // Half over the white sprite, half over the bare background (or the lower camera's sprite).
-        sprite({-2.5f, 1.5f, 5}, {2, 2}, Color{0.2f, 0.4f, 1, 0.45f});
-        cube({1, -0.5f, 0}, 1.5f, Color{0.8f, 0.2f, 0.1f, 1});
-        cube({-1.5f, -1, 2}, 1, Color{0.1f, 0.7f, 0.3f, 1});
+        sprite({-2.5f, 1.5f, 5}, {2, 2}, Color{0.2f, 0.4f, 1, 0.45f}, 0, edgeTurn);
+        cube({1, -0.5f, 0}, 1.5f, Color{0.8f, 0.2f, 0.1f, 1}, cubeTurn);
+        cube({-1.5f, -1, 2}, 1, Color{0.1f, 0.7f, 0.3f, 1}, cubeTurn);
         const Image live = drawFrame();
         eye.keepsPicture = true;
         const Image drawn = drawFrame();   // drawn into the picture, then shown
@@ -151,9 +88,9 @@ TEST_F(KeptPictureRenderTest, ALiveRendererShowsInFrontOfThePictureAndLeavesItUn
     Camera& eye = camera({0, 0, -10}, Color::black());
     eye.keepsPicture = true;
     eye.liveLayers = 1u << liveLayer;
-    cube({0, 0, 0}, 2, Color{1, 0, 0, 1});
+    cube({0, 0, 0}, 2, Color{1, 0, 0, 1}, cubeTurn);
     // Behind the red cube, yet drawn over the kept picture.
-    MeshRenderer& moving = cube({0.5f, 0, 5}, 1, Color{0, 1, 0, 1});
+    MeshRenderer& moving = cube({0.5f, 0, 5}, 1, Color{0, 1, 0, 1}, cubeTurn);
     moving.gameObject().setLayer(liveLayer);
     moving.transform().setEulerAngles({0, 0, 0});
     const Image first = drawFrame();

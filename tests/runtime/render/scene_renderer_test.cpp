@@ -6,7 +6,6 @@
 
 #include <memory>
 
-#include "platform/gl_test_context.h"
 #include "platform/null/headless.h"
 #include "runtime/core/app.h"
 #include "runtime/render/camera.h"
@@ -14,6 +13,7 @@
 #include "runtime/physics/physics3d.h"
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/render/text_mesh.h"
+#include "runtime/render/scene_render_fixture.h"
 
 namespace rt::test {
 namespace {
@@ -29,81 +29,12 @@ constexpr Rgba8 green{0, 255, 0, 255};
 constexpr Rgba8 blue{0, 0, 255, 255};
 constexpr Rgba8 black{0, 0, 0, 255};
 
-class SceneRendererTest : public GlTest {
+class SceneRendererTest : public SceneRenderTest {
 protected:
-    void SetUp() override {
-        GlTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        freshApp();
-    }
-    // An empty scene for the next case of a table; the old App goes first, so that it is not
-    // left as the one an App falls back to.
-    void freshApp() {
-        app.reset();
-        AppOptions options = headlessOptions();
-        options.screenWidth = screenWidth;
-        options.screenHeight = screenHeight;
-        app = std::make_unique<App>(std::move(options));
-        app->setGraphics(device.get());
-    }
-    // The scene goes before the device that drew it.
-    void TearDown() override {
-        app.reset();
-        GlTest::TearDown();
-    }
-
-    Scene& scene() { return app->scene(); }
-
-    // One frame as the windowed runner draws it: black bars, then the scene.
-    Image drawFrame() {
-        device->beginFrame(screenWidth, screenHeight);
-        PassDesc bars;
-        bars.clearColor = Color::black();
-        device->beginPass(bars);
-        device->endPass();
-        renderer.render(scene(), *device, {0, 0, float(screenWidth), float(screenHeight)});
-        device->endFrame();
-        return device->readPixels(RenderTargetId::Screen);
-    }
-
-    Camera& camera(Vec3 at = {0, 0, -10}, Color background = Color::black()) {
-        GameObject& eye = scene().createObject("Camera");
-        eye.transform().setPosition(at);
-        Camera& c = eye.addComponent<Camera>();
-        c.backgroundColor = background;
-        return c;
-    }
-
-    // A plain-coloured sprite `size` world units across, centred on `at`.
-    SpriteRenderer& sprite(Vec3 at, Vec2 size, Color color, int sortingOrder = 0) {
-        GameObject& object = scene().createObject("Sprite");
-        object.transform().setPosition(at);
-        auto picture = std::make_shared<Sprite>();
-        picture->pixelSize = size * 100.0f;
-        picture->pixelsPerUnit = 100;
-        SpriteRenderer& r = object.addComponent<SpriteRenderer>();
-        r.sprite = picture;
-        r.color = color;
-        r.sortingOrder = sortingOrder;
-        return r;
-    }
-
-    MeshRenderer& cube(Vec3 at, float size, Color color) {
-        GameObject& object = scene().createObject("Cube");
-        object.transform().setPosition(at);
-        object.transform().setLocalScale(Vec3(size));
-        MeshRenderer& r = object.addComponent<MeshRenderer>();
-        r.sharedMesh = Mesh::box();
-        r.setSharedMaterial(makeMaterial(Material::opaque(color)));
-        return r;
-    }
-
     static Rgba8 at(const Image& image, Vec3 screenPoint) {
         return pixelUp(image, static_cast<int>(screenPoint.x), static_cast<int>(screenPoint.y));
     }
 
-    std::unique_ptr<App> app;
-    SceneRenderer renderer;
 };
 
 struct PlacementCase {
