@@ -72,7 +72,8 @@ jigsaw::AssetsHolder& services(Scene& scene) {
     auto& effects = audioObject.addComponent<AudioSource>();
     effects.playOnAwake = false;
     auto& music = scene.createObject("Music", &audioObject.transform()).addComponent<AudioSource>();
-    music.clip = app.assets().clip("jigsawLoop-v1", [] { return sounds::menuLoop(1); });
+    // Made beside the game on a first visit: the tune starts a moment late instead of the board.
+    music.setClip(app.assets().clipWhenReady("jigsawLoop-v1", [] { return sounds::menuLoop(1); }));
     music.loop = true;
     music.volume = musicVolume;
     music.playOnAwake = false;

@@ -74,7 +74,9 @@ rt::AudioClipPtr arcadeLoop() {
     return rt::makeClip("arcadeLoop", std::move(out));
 }
 
-rt::AudioClipPtr music(rt::App& app) { return app.assets().clip(arcadeLoopKey, [] { return arcadeLoop(); }); }
+std::shared_future<rt::AudioClipPtr> music(rt::App& app) {
+    return app.assets().clipWhenReady(std::string(arcadeLoopKey), [] { return arcadeLoop(); });
+}
 
 rt::AudioClipPtr newBest(rt::App& app) { return app.assets().clip("newBestJingle-v1", [] { return sounds::jingle(3); }); }
 
@@ -85,7 +87,7 @@ Sources sources(rt::Scene& scene, float musicVolume) {
     out.effects->playOnAwake = false;
     auto& music = scene.createObject("Music", &audio.transform());
     out.music = &music.addComponent<rt::AudioSource>();
-    out.music->clip = mini_game_sounds::music(scene.app());
+    out.music->setClip(mini_game_sounds::music(scene.app()));
     out.music->loop = true;
     out.music->volume = musicVolume;
     out.music->playOnAwake = false;

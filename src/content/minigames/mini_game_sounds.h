@@ -1,6 +1,7 @@
 #pragma once
 // Sounds the mini-games share: their music, a bright arcade loop that repeats without a seam, and
 // the cheer of a new best. Made once a run and kept in the asset cache.
+#include <future>
 #include <string_view>
 
 #include "runtime/audio/audio_clip.h"
@@ -21,8 +22,9 @@ namespace content::mini_game_sounds {
 rt::AudioClipPtr arcadeLoop();
 inline constexpr std::string_view arcadeLoopKey = "arcadeLoop-v1";
 
-// The loop from the app's cache (made on first use).
-rt::AudioClipPtr music(rt::App& app);
+// The loop from the app's cache, as it comes: made on first use, beside the game when a player
+// plays (a first run's first game starts its tune a moment late instead of opening late).
+std::shared_future<rt::AudioClipPtr> music(rt::App& app);
 // The new-best fanfare from the app's cache.
 rt::AudioClipPtr newBest(rt::App& app);
 
