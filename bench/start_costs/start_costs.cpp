@@ -11,8 +11,9 @@
 // the last frame, the peak resident memory and the drivers' heap allocations a frame, for the
 // main scene and the largest jigsaw board (warm cache only), with the share of those allocations
 // made by vertex uploads; the jigsaw's board both at rest and with a piece held and dragged round it
-// all through the run (a bot script, so those frames go by in fixed 60 a second steps). Last, the floor under the memory figures: the peak resident memory of
-// empty-context, a process that opens the same window and GL context and only clears and shows.
+// all through the run (a bot script, so those frames go by in fixed 60 a second steps). Last,
+// the floor under the memory figures: the peak resident memory of empty-context, a process that
+// opens the same window and GL context and only clears and shows.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>

@@ -350,7 +350,9 @@ TEST(PeiceScript, APieceIsLiftedOnlyWhileItMoves) {
     JigsawFixture f(board(4));
     ASSERT_TRUE(f.camera().keepsPicture);
     EXPECT_EQ(f.camera().liveLayers, 1u << jigsaw::layers::liftedPiece);
-    auto lifted = [](const jigsaw::PeiceScript& piece) { return piece.gameObject().layer() == jigsaw::layers::liftedPiece; };
+    auto lifted = [](const jigsaw::PeiceScript& piece) {
+        return piece.gameObject().layer() == jigsaw::layers::liftedPiece;
+    };
     auto liftedCount = [&] {
         int n = 0;
         for (const auto* piece : f.pieces()) n += lifted(*piece) ? 1 : 0;

@@ -156,7 +156,8 @@ void GlRenderDevice::upload(const Texture& texture, const Image& image) {
     gl::bindTexture(GL_TEXTURE_2D, 0);
 }
 
-TextureId GlRenderDevice::createTexture(const Image& image, TextureFilter filter, TextureWrap wrap, TextureFormat format) {
+TextureId GlRenderDevice::createTexture(const Image& image, TextureFilter filter, TextureWrap wrap,
+                                        TextureFormat format) {
     if (image.empty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height * 4) {
         logWarning("createTexture: empty or short image, no texture made");
         return TextureId::None;

@@ -111,7 +111,8 @@ bool packInto(const std::vector<Cell*>& cells, int w, int h, bool all, std::vect
 
 // The width (a multiple of minPageSize) at which `cells` pack into the least area under a page
 // `most` high, and that area's width and height; `at` holds the placing.
-std::pair<int, int> tightestPage(const std::vector<Cell*>& cells, int most, int pad, std::vector<std::pair<int, int>>& at) {
+std::pair<int, int> tightestPage(const std::vector<Cell*>& cells, int most, int pad,
+                                 std::vector<std::pair<int, int>>& at) {
     std::pair<int, int> best{most, most};
     int64_t bestArea = INT64_MAX;
     std::vector<std::pair<int, int>> tried;

@@ -56,7 +56,9 @@ struct BytesSink {
 };
 
 struct FileSink {
-    void raw(const uint8_t* p, size_t size) { out.write(reinterpret_cast<const char*>(p), static_cast<std::streamsize>(size)); }
+    void raw(const uint8_t* p, size_t size) {
+        out.write(reinterpret_cast<const char*>(p), static_cast<std::streamsize>(size));
+    }
     std::ostream& out;
 };
 
@@ -326,7 +328,8 @@ std::optional<Atlas> AssetCache::readAtlas(std::string_view key) const {
     return decoded;
 }
 
-void AssetCache::write(std::string_view key, std::string_view kind, const std::function<void(std::ostream&)>& bytes) const {
+void AssetCache::write(std::string_view key, std::string_view kind,
+                       const std::function<void(std::ostream&)>& bytes) const {
     if (folder_.empty()) return;
     std::error_code ec;
     fs::create_directories(folder_, ec);

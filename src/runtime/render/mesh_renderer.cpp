@@ -109,7 +109,8 @@ uint64_t MeshRenderer::drawStamp() const {
     for (size_t i = 0; i < sharedMaterials.size(); ++i) {
         Look look;
         if (const Material* m = sharedMaterials[i].get())
-            look = {true, m->mainTexture, m->color, m->textureOffset, m->blend, m->depthTest, m->depthWrite, m->renderQueue};
+            look = {true,          m->mainTexture, m->color,      m->textureOffset,
+                    m->blend,      m->depthTest,   m->depthWrite, m->renderQueue};
         if (look == stampedLooks_[i]) continue;
         stampedLooks_[i] = look;
         changed = true;

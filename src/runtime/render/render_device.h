@@ -125,7 +125,8 @@ public:
 
     // ---- Textures. An empty image makes no texture (logs, returns None).
     virtual TextureId createTexture(const Image& image, TextureFilter filter = TextureFilter::Linear,
-                                    TextureWrap wrap = TextureWrap::Clamp, TextureFormat format = TextureFormat::Rgba) = 0;
+                                    TextureWrap wrap = TextureWrap::Clamp,
+                                    TextureFormat format = TextureFormat::Rgba) = 0;
     // Replaces the pixels; the size may change. False (and a log line) for an unknown id or an
     // empty image, which leaves the texture as it was.
     virtual bool updateTexture(TextureId texture, const Image& image) = 0;

@@ -24,7 +24,8 @@ SpriteAtlas::SpriteAtlas(RenderDevice& device, const Atlas& atlas, float pixelsP
         // Rows run down in the picture and up in `drawn`.
         sprite->drawn = {static_cast<float>(region.sourceX) / wholeWidth,
                          static_cast<float>(wholeHeight - region.sourceY - region.height) / wholeHeight,
-                         static_cast<float>(region.width) / wholeWidth, static_cast<float>(region.height) / wholeHeight};
+                         static_cast<float>(region.width) / wholeWidth,
+                         static_cast<float>(region.height) / wholeHeight};
         sprite->pixelsPerUnit = pixelsPerUnit;
         sprites_[name] = std::move(sprite);
     }

@@ -41,7 +41,8 @@ void SpriteRenderer::collect(SpriteBatch& batch, const Camera& camera) const {
 }
 
 uint64_t SpriteRenderer::drawStamp() const {
-    Look look{transform().localToWorld(), sprite.get(), TextureId::None, {}, {}, color, flipX, flipY, blend, sortingOrder};
+    Look look{transform().localToWorld(), sprite.get(), TextureId::None, {}, {}, color, flipX, flipY, blend,
+              sortingOrder};
     if (sprite) {
         look.texture = sprite->texture;
         const Rect shape = sprite->localRect();

@@ -54,10 +54,11 @@ void UiImage::emit(UiMesh& mesh, const UiDrawContext& context) {
     const TextureId texture = sprite ? sprite->texture : TextureId::None;
     const Rect uv = sprite ? sprite->uv : Rect{0, 0, 1, 1};
     switch (type) {
-    case Type::Simple:
-        mesh.addRect(context.frame.toScreen, sprite ? sprite->drawnPart(fitted(context.frame.rect)) : context.frame.rect,
-                     uv, c, texture);
+    case Type::Simple: {
+        const Rect whole = fitted(context.frame.rect);
+        mesh.addRect(context.frame.toScreen, sprite ? sprite->drawnPart(whole) : whole, uv, c, texture);
         break;
+    }
     case Type::Sliced:
         emitSliced(mesh, context, c, texture, uv);
         break;

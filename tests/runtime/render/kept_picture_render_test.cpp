@@ -34,7 +34,8 @@ protected:
         for (int y = 0; y < screenHeight; ++y) {
             for (int x = 0; x < screenWidth; ++x) {
                 const Rgba8 p = pixelUp(a, x, y), q = pixelUp(b, x, y);
-                if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance)
+                if (std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance ||
+                    std::abs(p.b - q.b) > tolerance)
                     ++differing;
             }
         }
