@@ -9,6 +9,7 @@
 #include "runtime/core/app.h"
 #include "runtime/render/camera.h"
 #include "runtime/core/log.h"
+#include "runtime/physics/physics3d.h"
 #include "runtime/render/mesh_renderer.h"
 #include "runtime/core/scene.h"
 #include "runtime/render/sprite_renderer.h"
@@ -205,6 +206,8 @@ void PieceGenerator::CombineMeshes(rt::GameObject& target, int x, int y) {
     for (size_t i = 0; i < uv.size(); ++i)
         uv[i] = {uvOffset + fx / fc + vertices[i].x / fc, (fy + 1) / fr - uvOffset + vertices[i].y / fr};
     mesh->setUv(std::move(uv));
+    // A press takes the piece where it shows: on its knobs, and not through its sockets.
+    if (auto* collider = target.getComponent<rt::BoxCollider>()) collider->outline = mesh;
     if (auto* renderer = target.getComponent<rt::MeshRenderer>()) renderer->sharedMesh = std::move(mesh);
 }
 

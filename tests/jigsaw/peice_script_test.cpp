@@ -346,6 +346,37 @@ TEST(PeiceScript, APlayerSolvesAPuzzleWithTheMouse) {
 }  // namespace
 
 // The game camera keeps its picture of the board: a piece is drawn live only while it moves.
+// A press takes a piece where it shows: on a knob past its body's square, and not through a
+// socket, where whatever lies beneath is pressed instead.
+TEST(PeiceScript, APressTakesAPieceByItsOutline) {
+    JigsawFixture f(board(4));
+    auto hasSide = [](const jigsaw::PeiceScript* p, size_t side, char kind) {
+        return p->gameObject().name()[side] == kind;
+    };
+    constexpr size_t top = 2, bottom = 3;  // a piece's name spells its left, right, top and bottom sides
+    jigsaw::PeiceScript* knobbed = nullptr;
+    jigsaw::PeiceScript* socketed = nullptr;
+    for (auto* p : f.pieces()) {
+        if (!knobbed && hasSide(p, top, 'U')) knobbed = p;
+        else if (!socketed && hasSide(p, bottom, 'I')) socketed = p;
+    }
+    ASSERT_TRUE(knobbed && socketed);
+    // Each alone in the middle of the board, where nothing else lies.
+    const rt::Vec3 middle = (f.board().botLeft + f.board().topRight) * 0.5f;
+    auto pressedAt = [&](jigsaw::PeiceScript* piece, rt::Vec2 local) {
+        const rt::Vec3 was = piece->transform().position();
+        piece->transform().setPosition({middle.x, middle.y, -1});
+        rt::GameObject* pressed =
+            f.app.pointerEvents().pick(f.app.scene(), f.screenOf(middle + rt::Vec3(local, 0)));
+        piece->transform().setPosition(was);
+        return pressed;
+    };
+    EXPECT_EQ(pressedAt(knobbed, {0, 0}), &knobbed->gameObject());
+    EXPECT_EQ(pressedAt(knobbed, {0, 0.6f}), &knobbed->gameObject()) << "on the top knob";
+    EXPECT_EQ(pressedAt(socketed, {0, -0.1f}), &socketed->gameObject());
+    EXPECT_NE(pressedAt(socketed, {0, -0.4f}), &socketed->gameObject()) << "in the bottom socket";
+}
+
 TEST(PeiceScript, APieceIsLiftedOnlyWhileItMoves) {
     JigsawFixture f(board(4));
     ASSERT_TRUE(f.camera().keepsPicture);

@@ -13,6 +13,7 @@
 #include "runtime/core/scene.h"
 #include "runtime/render/mesh_renderer.h"
 #include "runtime/render/scene_renderer.h"
+#include "runtime/ui/ui_canvas.h"
 
 namespace {
 
@@ -43,6 +44,11 @@ protected:
         // own texture on this one would take the id of one of them. That the kept picture shows
         // what live drawing shows is kept_picture_render_test's.
         fixture->camera().keepsPicture = false;
+        // Only the pieces draw, so every point of the board is compared: the table, the frame and
+        // the HUD were made on the headless device too, and the HUD would hide some points.
+        for (Renderer* r : fixture->app.scene().registry<Renderer>())
+            if (!dynamic_cast<MeshRenderer*>(r)) r->setEnabled(false);
+        for (UiCanvas* canvas : fixture->app.scene().registry<UiCanvas>()) canvas->setEnabled(false);
         for (size_t i = 0; i < fixture->pieces().size(); ++i) {
             Material& own = fixture->pieces()[i]->gameObject().getComponent<MeshRenderer>()->material();
             own.mainTexture = TextureId::None;  // plain white, so the colour is the tint's

@@ -125,7 +125,9 @@ void pieceTemplates(App& app, const MaterialPtr& pieceMaterial, const MaterialPt
         auto& piece = scene.createObject(pieceTemplate, parent);
         auto& renderer = piece.addComponent<MeshRenderer>();
         renderer.setSharedMaterial(pieceMaterial);
-        piece.addComponent<BoxCollider>().size = {1, 1, pieceThickness};
+        // Its box reaches round the knobs; the piece's outline decides what a press takes.
+        constexpr float across = 2 * piece_shapes::shape_constants::reach;
+        piece.addComponent<BoxCollider>().size = {across, across, pieceThickness};
         piece.addComponent<jigsaw::PeiceScript>().mFilter = &renderer;
         return piece;
     });

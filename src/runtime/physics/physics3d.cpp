@@ -1,6 +1,7 @@
 #include "runtime/physics/physics3d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "runtime/core/scene.h"
@@ -13,6 +14,33 @@ void BoxCollider::onDestroy() { std::erase(scene().registry<BoxCollider>(), this
 namespace {
 
 // Slab test in the box's local space; returns the entry parameter along the local ray.
+// Whether `p` lies inside one of the mesh's triangles, seen along z.
+bool insideOutline(const Mesh& mesh, Vec2 p) {
+    const std::vector<Vec3>& v = mesh.vertices();
+    auto side = [](Vec2 a, Vec2 b, Vec2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
+    for (int sub = 0; sub < mesh.subMeshCount(); ++sub) {
+        const std::vector<uint32_t>& tris = mesh.triangles(sub);
+        for (size_t i = 0; i + 2 < tris.size(); i += 3) {
+            const Vec2 a(v[tris[i]]), b(v[tris[i + 1]]), c(v[tris[i + 2]]);
+            const float s1 = side(a, b, p), s2 = side(b, c, p), s3 = side(c, a, p);
+            // Either winding: inside when no edge has the point on its other side.
+            if ((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)) return true;
+        }
+    }
+    return false;
+}
+
+// Where the ray crosses the object's local x-y plane, and whether that is inside the outline.
+bool crossesOutline(const BoxCollider& box, const Ray& ray) {
+    const Mat4 toLocal = box.transform().worldToLocal();
+    const Vec3 o(toLocal * Vec4(ray.origin, 1));
+    const Vec3 d(toLocal * Vec4(ray.direction, 0));
+    if (std::abs(d.z) < 1e-9f) return false;  // along the plane: it shows no face to the ray
+    const float t = -o.z / d.z;
+    const Vec3 p = o + d * t;
+    return insideOutline(*box.outline, {p.x, p.y});
+}
+
 std::optional<float> hitBox(const BoxCollider& box, const Ray& ray, float maxDistance) {
     const Mat4 toLocal = box.transform().worldToLocal();
     const Vec3 o = Vec3(toLocal * Vec4(ray.origin, 1)) - box.center;
@@ -49,6 +77,7 @@ std::optional<RaycastHit> raycast(Scene& scene, const Ray& ray, float maxDistanc
         const auto distance = hitBox(*box, ray, maxDistance);
         // Ties go to the later box (the registry keeps creation order), as depth ties do in drawing.
         if (!distance || (best && *distance > best->distance)) continue;
+        if (box->outline && !crossesOutline(*box, ray)) continue;
         best = RaycastHit{box, ray.at(*distance), *distance};
     }
     return best;

@@ -3,9 +3,11 @@
 // weapons, the stage's toggles) and bodies that fall under gravity with frozen axes (the cut
 // slabs of the stacking game). Bodies do not collide with each other.
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "runtime/render/camera.h"
+#include "runtime/render/mesh.h"
 #include "runtime/core/component.h"
 #include "runtime/core/math.h"
 
@@ -16,6 +18,10 @@ public:
     Vec3 center{0, 0, 0};  // local units
     Vec3 size{1, 1, 1};    // local units; scaled with the object
     bool isTrigger = false;
+    // A flat shape inside the box, lying in the object's local x-y plane (a jigsaw piece's
+    // outline, knobs and sockets): when set, a ray that meets the box hits it only where it
+    // crosses that plane inside one of the mesh's triangles. Null: the whole box.
+    std::shared_ptr<const Mesh> outline;
 
 protected:
     void awake() override;
@@ -30,7 +36,7 @@ struct RaycastHit {
 };
 
 // The nearest active, enabled collider the ray hits within `maxDistance`, on the layers of
-// `layerMask`. Triggers are hit too. Of colliders equally near (faces at one depth) the one
+// `layerMask` (through the holes of an outlined one). Triggers are hit too. Of colliders equally near (faces at one depth) the one
 // added last wins: the renderer, too, draws the later of two meshes that share a material and a
 // depth over the earlier one, so a press takes what is seen on top.
 std::optional<RaycastHit> raycast(Scene& scene, const Ray& ray, float maxDistance = 1e6f,

@@ -96,6 +96,29 @@ TEST(Physics3DTest, RayHitsTheNearestBox) {
     EXPECT_NEAR(next->distance, 14.5f, 1e-4f);
 }
 
+// An outlined box is hit only through its outline: elsewhere the ray goes on to what lies behind.
+TEST(Physics3DTest, AnOutlinedBoxIsHitOnlyThroughItsOutline) {
+    App app{rt::headlessOptions()};
+    BoxCollider& behind = makeBox(app, "Behind", {0, 0, 5}, {1, 1, 1}, {0, 0, 0}, {4, 4, 1});
+    // A turned, scaled piece of card whose outline is a right triangle in its corner: (0, 0),
+    // (1, 0), (0, 1), wound clockwise.
+    BoxCollider& card = makeBox(app, "Card", {0, 0, 0}, {2, 2, 1}, {0, 0, 90}, {2, 2, 0.1f});
+    auto outline = std::make_shared<Mesh>();
+    outline->setVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    outline->setTriangles({0, 1, 2});
+    card.outline = outline;
+    // Turned a quarter and doubled, the triangle covers world (-2..0, 0..2) below the diagonal.
+    const struct {
+        Vec2 at;
+        const BoxCollider* hit;
+    } cases[] = {{{-0.5f, 0.5f}, &card}, {{-1.5f, 1.5f}, &behind}, {{0.5f, 0.5f}, &behind}, {{-0.5f, -0.5f}, &behind}};
+    for (const auto& c : cases) {
+        const auto hit = raycast(app.scene(), Ray{{c.at, -10}, {0, 0, 1}});
+        ASSERT_TRUE(hit) << c.at.x << ", " << c.at.y;
+        EXPECT_EQ(hit->collider, c.hit) << c.at.x << ", " << c.at.y;
+    }
+}
+
 // Boxes at one depth are hit at the same distance give or take rounding, each measured through
 // its own frame; the one added last wins, as the renderer draws it over the others.
 TEST(Physics3DTest, OfBoxesEquallyNearTheOneAddedLastIsHit) {
