@@ -7,7 +7,6 @@
 #include "content/kit/parts.h"
 #include "content/kit/pop_in.h"
 #include "content/kit/ui_kit.h"
-#include "content/jigsaw/jigsaw_menu.h"
 #include "content/main/main_scene_art.h"
 #include "jigsaw/sliding_preview_control.h"
 #include "runtime/ui/ui_slider.h"
@@ -171,7 +170,7 @@ void slidingPreview(UiKit& ui, Transform& hud, jigsaw::MainMenuControl& control,
     ui.sliced(ui.image(border, names::chip), main_scene_art::chipBorder);
     border.getComponent<UiImage>()->raycastTarget = false;
     border.transform().setAsFirstSibling();
-    auto& slider = jigsawSlider(ui, panel.transform(), "PreviewSizeSlider", {0, 0}, {200, 30});
+    auto& slider = ui.slider("PreviewSizeSlider", panel.transform(), {0, 0}, {200, 30});
     auto* sliderRect = slider.getComponent<UiRect>();
     sliderRect->setAnchors({0.5f, 0}, {0.5f, 0});
     sliderRect->anchoredPosition = {0, -26};

@@ -51,7 +51,7 @@ GameObject& picture(UiKit& ui, Transform& parent, std::string name, Vec2 at, flo
 void dificultPanel(UiKit& ui, Transform& root, jigsaw::MainMenuControl& control) {
     Transform& p = panel(ui, root, "dificultPanel", "HOW MANY PIECES?", {900, 560}, "CloseDificultPanel");
     picture(ui, p, "DificultyImagePreview", {-230, 10}, 320);
-    auto& slider = jigsawSlider(ui, p, "PiecesSlider", {190, 70}, {400, 40});
+    auto& slider = ui.slider("PiecesSlider", p, {190, 70}, {400, 40});
     slider.setRange(0, sliderMax);
     auto& label = ui.label("NoOfPiecesDisplay", p, "", {0.5f, 0.5f}, {190, 130}, {420, 50}, 34);
     auto& script = slider.gameObject().addComponent<jigsaw::SliderScript1>();
@@ -134,25 +134,6 @@ void exitMenu(UiKit& ui, Transform& root) {
 }
 
 }  // namespace
-
-UiSlider& jigsawSlider(UiKit& ui, Transform& parent, std::string name, Vec2 at, Vec2 size) {
-    auto& object = ui.rect(std::move(name), parent, {0.5f, 0.5f}, at, size);
-    ui.sliced(ui.image(object, names::sliderTrack), 14);
-    auto& fillArea = ui.rect("Fill Area", object.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    fillArea.getComponent<UiRect>()->stretch(6, 6, 6, 6);
-    auto& fill = ui.rect("Fill", fillArea.transform(), {0, 0}, {0, 0}, {0, 0});
-    fill.getComponent<UiRect>()->stretch();
-    ui.sliced(ui.image(fill, names::sliderFill), 14);
-    fill.getComponent<UiImage>()->raycastTarget = false;
-    auto& handleArea = ui.rect("Handle Slide Area", object.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    handleArea.getComponent<UiRect>()->stretch(20, 0, 20, 0);
-    auto& handle = ui.rect("Handle", handleArea.transform(), {0, 0.5f}, {0, 0}, {60, 64});
-    ui.image(handle, names::sliderKnob);
-    auto& slider = object.addComponent<UiSlider>();
-    slider.setFillRect(fill);
-    slider.setHandleRect(handle);
-    return slider;
-}
 
 void buildJigsawMenu(Scene& scene, jigsaw::MainMenuControl& control) {
     UiKit ui{scene, kit::UiFaces::standard(scene), &control.gameObject(), clickSound};

@@ -5,14 +5,8 @@
 // "WatchVideoPanel" (a locked picture), "puzzleDoneMenu", "settingsMenu", "rateMenu" and "exitMenu"
 // (with "QuitButton"). Fills the controller's fields; call inside the scene's build, after the
 // wheel is made.
-#include <string>
-
-#include "runtime/core/math.h"
-
 namespace rt {
 class Scene;
-class Transform;
-class UiSlider;
 }  // namespace rt
 
 namespace jigsaw {
@@ -21,13 +15,6 @@ class MainMenuControl;
 
 namespace content {
 
-namespace kit {
-class UiKit;
-}
-
 void buildJigsawMenu(rt::Scene& scene, jigsaw::MainMenuControl& control);
-
-// A slider in the game's look: track, fill and knob, at `at` (canvas units from the parent's centre).
-rt::UiSlider& jigsawSlider(kit::UiKit& ui, rt::Transform& parent, std::string name, rt::Vec2 at, rt::Vec2 size);
 
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "runtime/ui/ui_canvas.h"
 #include "runtime/ui/ui_image.h"
 #include "runtime/ui/ui_rect.h"
+#include "runtime/ui/ui_slider.h"
 #include "runtime/ui/ui_text.h"
 #include "shell/tx_loc.h"
 
@@ -72,6 +73,26 @@ GameObject& UiKit::picture(std::string name, Transform& parent, Vec2 anchor, Vec
     auto& object = rect(std::move(name), parent, anchor, at, size);
     image(object, std::move(sprite), color).raycastTarget = false;
     return object;
+}
+
+UiSlider& UiKit::slider(std::string name, Transform& parent, Vec2 at, Vec2 size) {
+    namespace names = main_scene_art::names;
+    auto& object = rect(std::move(name), parent, {0.5f, 0.5f}, at, size);
+    sliced(image(object, names::sliderTrack), 14);
+    auto& fillArea = rect("Fill Area", object.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    fillArea.getComponent<UiRect>()->stretch(6, 6, 6, 6);
+    auto& fill = rect("Fill", fillArea.transform(), {0, 0}, {0, 0}, {0, 0});
+    fill.getComponent<UiRect>()->stretch();
+    sliced(image(fill, names::sliderFill), 14);
+    fill.getComponent<UiImage>()->raycastTarget = false;
+    auto& handleArea = rect("Handle Slide Area", object.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
+    handleArea.getComponent<UiRect>()->stretch(20, 0, 20, 0);
+    auto& handle = rect("Handle", handleArea.transform(), {0, 0.5f}, {0, 0}, {60, 64});
+    image(handle, names::sliderKnob);
+    auto& control = object.addComponent<UiSlider>();
+    control.setFillRect(fill);
+    control.setHandleRect(handle);
+    return control;
 }
 
 GameObject& UiKit::veil(Transform& parent) {

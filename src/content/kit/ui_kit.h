@@ -21,6 +21,7 @@ class SpriteAtlas;
 class Transform;
 class UiButton;
 class UiImage;
+class UiSlider;
 }  // namespace rt
 
 namespace content::kit {
@@ -81,6 +82,10 @@ public:
     // A rect showing a picture that takes no presses.
     rt::GameObject& picture(std::string name, rt::Transform& parent, rt::Vec2 anchor, rt::Vec2 at, rt::Vec2 size,
                             rt::SpriteRef sprite, rt::Color color = rt::Color::white());
+
+    // A slider of the faces' track, fill and knob: "Fill Area" with its "Fill", and "Handle Slide
+    // Area" with its "Handle", as a slider's rects are named. Its range and value are the caller's.
+    rt::UiSlider& slider(std::string name, rt::Transform& parent, rt::Vec2 at, rt::Vec2 size);
 
     // A dark veil over the whole parent that also takes the presses meant for what lies below.
     rt::GameObject& veil(rt::Transform& parent);

@@ -129,23 +129,9 @@ GameObject& tinted(GameObject& tile, Color color) {
 }
 
 void slider(Ui& ui, Transform& parent) {
-    auto& object = ui.rect("Slider", parent, {0.5f, 0.5f}, {40, -20}, {420, 40});
-    ui.sliced(ui.image(object, names::sliderTrack), 14);
-    auto& fillArea = ui.rect("Fill Area", object.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    fillArea.getComponent<UiRect>()->stretch(6, 6, 6, 6);
-    auto& fill = ui.rect("Fill", fillArea.transform(), {0, 0}, {0, 0}, {0, 0});
-    fill.getComponent<UiRect>()->stretch();
-    ui.sliced(ui.image(fill, names::sliderFill), 14);
-    fill.getComponent<UiImage>()->raycastTarget = false;
-    auto& handleArea = ui.rect("Handle Slide Area", object.transform(), {0.5f, 0.5f}, {0, 0}, {0, 0});
-    handleArea.getComponent<UiRect>()->stretch(20, 0, 20, 0);
-    auto& handle = ui.rect("Handle", handleArea.transform(), {0, 0.5f}, {0, 0}, {60, 64});
-    ui.image(handle, names::sliderKnob);
-    auto& control = object.addComponent<UiSlider>();
+    auto& control = ui.slider("Slider", parent, {40, -20}, {420, 40});
     control.setRange(0, shell::sli_slow_tools_tuning::fullValue);
     control.setWholeNumbers(true);
-    control.setFillRect(fill);
-    control.setHandleRect(handle);
     control.setValueWithoutNotify(shell::sli_slow_tools_tuning::fullValue);
 
     auto& percent = ui.rect("SlowMotionText", parent, {0.5f, 0.5f}, {340, -20}, {140, 50});

@@ -136,6 +136,14 @@ void draw(AtlasBuilder& builder) {
 
 }  // namespace
 
+Image sparkPicture() {
+    Image image(24, 24);
+    VectorCanvas c(image);
+    c.fillCircle({12, 12}, 11, Paint::radial({12, 12}, 11, Color::white(), Color::white().withAlpha(0)));
+    c.fillCircle({12, 12}, 5, Color::white());
+    return image;
+}
+
 Image diamondPicture(int pixels) {
     Image image(pixels, pixels);
     VectorCanvas c(image);

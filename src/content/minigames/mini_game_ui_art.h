@@ -25,6 +25,9 @@ inline constexpr const char* ring = "mgRing";
 
 // The diamond every game collects, for a game's own atlas: a square picture `pixels` wide.
 rt::Image diamondPicture(int pixels);
+// A soft white spark with a bright core, 24 pixels: snowflakes, sparks and bursts, tinted by
+// their particles.
+rt::Image sparkPicture();
 
 // The atlas of a scene, drawn on first use and held by its root object "MiniGameUiArt".
 const rt::SpriteAtlas& atlas(rt::Scene& scene);

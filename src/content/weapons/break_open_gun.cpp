@@ -28,7 +28,7 @@ WeaponDef breakOpenGun(const BreakOpenLook& look) {
     d.position = look.position;
     d.stage = {.zoom = 1.0f, .centre = {290, 168}};
     d.controller = weapons::control2Fields{};
-    for (uint32_t take = 0; take < 3; ++take) d.shots.push_back({look.shot, look.shotTake + take});
+    d.shots = firearm_parts::shotTakes(look.shot, look.shotTake);
     d.effects = {.muzzle = {548, look.twin ? 124.0f : 128.0f}, .flash = FlashLook::Fire, .flashSize = look.twin ? 3.0f : 2.4f,
                  .shell = ShellLook::None};
     d.gunStates = firearm_parts::gunStates({.kick = {-22, -12}, .roll = 10});

@@ -33,7 +33,7 @@ WeaponDef drumGun(const DrumGunLook& look) {
     d.position = look.position;
     d.stage = {.zoom = 0.98f, .centre = {290, 176}};
     d.controller = weapons::control6Fields{};
-    for (uint32_t take = 0; take < 3; ++take) d.shots.push_back({look.shot, look.shotTake + take});
+    d.shots = firearm_parts::shotTakes(look.shot, look.shotTake);
     const float muzzleX = look.barrelEnd;
     d.effects = {.muzzle = {muzzleX + 6, 126}, .flash = FlashLook::Fire, .flashSize = look.shells ? 2.8f : 2.2f,
                  .shell = ShellLook::None, .grenadeMuzzle = {muzzleX + 6, 126}};

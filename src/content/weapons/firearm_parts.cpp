@@ -6,6 +6,10 @@ namespace content::firearm_parts {
 
 using namespace rt;
 
+std::vector<SoundRef> shotTakes(rt::AudioClipPtr (*shot)(uint32_t variation), uint32_t firstTake) {
+    return {{shot, firstTake}, {shot, firstTake + 1}, {shot, firstTake + 2}};
+}
+
 std::vector<PartState> gunStates(const GunJolts& j) {
     const PartPose rest{};
     auto jolt = [](std::string name, PartPose to, float out, float back) {

@@ -20,6 +20,10 @@ struct GunJolts {
     float grenadeRoll = 9;
 };
 
+// Three takes of one shot sound, variations `firstTake` and the two after it, so that shots in
+// a row never sound quite alike.
+std::vector<SoundRef> shotTakes(rt::AudioClipPtr (*shot)(uint32_t variation), uint32_t firstTake);
+
 // The gun's states: "shake", "shakeiddle", "shakeEmpty", "shakeClipUp", "shakeClipDown",
 // "shakeGrenade", "shakeiddleGr" (the ones a controller does not play cost nothing).
 std::vector<PartState> gunStates(const GunJolts& j);

@@ -47,7 +47,7 @@ WeaponDef magazineGun(const MagazineGunLook& look) {
     d.key = look.key;
     d.position = look.position;
     d.stage = {.zoom = 1.0f, .centre = {286, 170}};
-    for (uint32_t take = 0; take < 3; ++take) d.shots.push_back({look.shot, look.shotTake + take});
+    d.shots = firearm_parts::shotTakes(look.shot, look.shotTake);
     d.magazineOut = {snd::magazineOut, 3};
     d.magazineIn = {snd::magazineIn, 3};
     d.grenadeShot = {snd::shotgunShot, 7};

@@ -33,7 +33,7 @@ WeaponDef quickLoaderGunDef() {
     d.position = 9;
     d.stage = {.zoom = 1.15f, .centre = {300, 176}};
     d.controller = weapons::controlFields{};
-    for (uint32_t take = 0; take < 3; ++take) d.shots.push_back({snd::revolverShot, 6 + take});
+    d.shots = firearm_parts::shotTakes(snd::revolverShot, 6);
     d.effects = {.muzzle = {496, 120}, .flash = FlashLook::Fire, .flashSize = 2.4f, .shell = ShellLook::None};
     d.gunStates = firearm_parts::gunStates({.kick = {-16, -10}, .roll = 8});
     const Vec2 dropped = magazineTop + magazineDown;

@@ -6,6 +6,7 @@
 
 #include "ads/ad_manager.h"
 #include "minigames/balljump/ball_jump_player.h"
+#include "minigames/wall_columns.h"
 #include "runtime/core/app.h"
 #include "runtime/core/move_towards.h"
 #include "runtime/physics/rigidbody2d.h"
@@ -117,19 +118,8 @@ void BallJumpMain::tap() {
 void BallJumpMain::progressCheck(float ballY) {
     targetY = ballY + cameraLead;
     moveCam = true;
-    if (static_cast<float>(flagPosY) < std::round(ballY) && !leftWalls.empty() && leftWalls.size() == rightWalls.size()) {
-        const size_t next = static_cast<size_t>(nextWallIndex), top = static_cast<size_t>(previousWallIndex);
-        for (const auto* side : {&leftWalls, &rightWalls}) {
-            rt::GameObject* moving = scene().resolve((*side)[next]);
-            const rt::GameObject* highest = scene().resolve((*side)[top]);
-            if (!moving || !highest) continue;
-            const rt::Vec3 at = moving->transform().position();
-            moving->transform().setPosition({at.x, highest->transform().position().y + wallStep, at.z});
-        }
-        flagPosY += static_cast<int>(wallStep);
-        previousWallIndex = nextWallIndex;
-        nextWallIndex = (nextWallIndex + 1) % static_cast<int>(leftWalls.size());
-    }
+    if (static_cast<float>(flagPosY) < std::round(ballY))
+        stackLowestWalls(scene(), leftWalls, rightWalls, wallStep, nextWallIndex, previousWallIndex, flagPosY);
     const rt::GameObject* obstacle = scene().resolve(currentObstacle);
     if (!obstacle || !(ballY > std::round(obstacle->transform().position().y + passMargin))) return;
     goToDestroy = currentObstacle;

@@ -7,6 +7,7 @@
 #include "minigames/ballshoot/cannonball_script.h"
 #include "minigames/camera_follow.h"
 #include "minigames/mini_game_scene_script.h"
+#include "minigames/wall_columns.h"
 #include "runtime/core/app.h"
 #include "runtime/physics/collider2d.h"
 #include "runtime/physics/rigidbody2d.h"
@@ -123,19 +124,8 @@ void BallShootMain::lateUpdate() {
 }
 
 void BallShootMain::CheckForWallReposition() {
-    if (leftWalls.empty() || rightWalls.size() != leftWalls.size()) return;
     if (!(static_cast<float>(flagPosY) < std::round(transform().position().y))) return;
-    const size_t next = static_cast<size_t>(nextWallIndex), top = static_cast<size_t>(previousWallIndex);
-    for (const auto* side : {&leftWalls, &rightWalls}) {
-        rt::GameObject* moving = scene().resolve((*side)[next]);
-        const rt::GameObject* highest = scene().resolve((*side)[top]);
-        if (!moving || !highest) continue;
-        const rt::Vec3 at = moving->transform().position();
-        moving->transform().setPosition({at.x, highest->transform().position().y + wallStep, at.z});
-    }
-    flagPosY += static_cast<int>(wallStep);
-    previousWallIndex = nextWallIndex;
-    nextWallIndex = (nextWallIndex + 1) % static_cast<int>(leftWalls.size());
+    stackLowestWalls(scene(), leftWalls, rightWalls, wallStep, nextWallIndex, previousWallIndex, flagPosY);
 }
 
 void BallShootMain::RepositionNextCannon() {

@@ -153,14 +153,6 @@ Image crevasse() {
     return image;
 }
 
-Image flake() {
-    Image image(24, 24);
-    VectorCanvas c(image);
-    c.fillCircle({12, 12}, 11, Paint::radial({12, 12}, 11, Color::white(), Color::white().withAlpha(0)));
-    c.fillCircle({12, 12}, 5, Color::white());
-    return image;
-}
-
 void draw(AtlasBuilder& builder) {
     builder.add(names::snow, snow());
     builder.add(names::drift, drift());
@@ -172,7 +164,7 @@ void draw(AtlasBuilder& builder) {
     builder.add(names::skier, skier());
     builder.add(names::diamond, mini_game_ui_art::diamondPicture(64));
     builder.add(names::crevasse, crevasse());
-    builder.add(names::flake, flake());
+    builder.add(names::flake, mini_game_ui_art::sparkPicture());
     const auto boldPath = resourcePath("fonts/DejaVuSans-Bold.ttf");
     if (const auto bold = boldPath ? Font::load(*boldPath, 120) : nullptr) builder.add(names::plusOne, plusOne(*bold));
     else logError("ChillySki's font is missing: the markers' popup has no picture");

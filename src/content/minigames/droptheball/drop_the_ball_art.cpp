@@ -2,6 +2,7 @@
 
 #include "content/kit/atlas_holder.h"
 #include "content/kit/palette.h"
+#include "content/minigames/mini_game_ui_art.h"
 #include "runtime/art/atlas_builder.h"
 #include "runtime/art/vector_canvas.h"
 
@@ -105,14 +106,6 @@ Image cross() {
     return image;
 }
 
-Image spark() {
-    Image image(24, 24);
-    VectorCanvas c(image);
-    c.fillCircle({12, 12}, 11, Paint::radial({12, 12}, 11, Color::white(), Color::white().withAlpha(0)));
-    c.fillCircle({12, 12}, 5, Color::white());
-    return image;
-}
-
 void draw(AtlasBuilder& builder) {
     builder.add(names::field, field());
     builder.add(names::lane, lane());
@@ -124,7 +117,7 @@ void draw(AtlasBuilder& builder) {
     builder.add(names::arrow, arrow());
     builder.add(names::target, target());
     builder.add(names::cross, cross());
-    builder.add(names::spark, spark());
+    builder.add(names::spark, mini_game_ui_art::sparkPicture());
 }
 
 }  // namespace

@@ -64,14 +64,6 @@ Image ball() {
     return image;
 }
 
-Image spark() {
-    Image image(24, 24);
-    VectorCanvas c(image);
-    c.fillCircle({12, 12}, 11, Paint::radial({12, 12}, 11, Color::white(), Color::white().withAlpha(0)));
-    c.fillCircle({12, 12}, 5, Color::white());
-    return image;
-}
-
 void draw(AtlasBuilder& builder) {
     builder.add(names::field, field());
     builder.add(names::block, block());
@@ -79,7 +71,7 @@ void draw(AtlasBuilder& builder) {
     builder.add(names::segment, segment());
     builder.add(names::ball, ball());
     builder.add(names::diamond, mini_game_ui_art::diamondPicture(64));
-    builder.add(names::spark, spark());
+    builder.add(names::spark, mini_game_ui_art::sparkPicture());
 }
 
 }  // namespace
