@@ -79,16 +79,7 @@ void control6::touchLoader() {
     play(metak, "spriteOff");
 }
 
-void control6::touchSafety() {
-    if (zakljucano) {
-        play(kocnica, "rotateStop");
-        zakljucano = false;
-    } else {
-        play(kocnica, "rotateStart");
-        zakljucano = true;
-    }
-    playSound(kocnica);
-}
+void control6::touchSafety() { turnSafety(kocnica, zakljucano); }
 
 void control6::keyMagazine() {
     if (drumDown() && statics(app()).brojMetaka < capacity && part(metak)) touchLoader();

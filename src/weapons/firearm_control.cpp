@@ -55,6 +55,12 @@ void FirearmControl::playSound(rt::GameObject* object) const {
     if (auto* source = object->getComponent<rt::AudioSource>(); source && source->isActiveAndEnabled()) source->play();
 }
 
+void FirearmControl::turnSafety(rt::ObjectId safety, bool& locked) const {
+    play(safety, locked ? "rotateStop" : "rotateStart");
+    locked = !locked;
+    playSound(safety);
+}
+
 void FirearmControl::playOneShot(rt::ObjectId id, const rt::AudioClipPtr& clip) const {
     rt::GameObject* object = part(id);
     if (!object || !clip) return;

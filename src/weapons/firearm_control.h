@@ -58,6 +58,8 @@ protected:
     void playSound(rt::GameObject* object) const;
     // A clip as a one-shot on the part's source.
     void playOneShot(rt::ObjectId id, const rt::AudioClipPtr& clip) const;
+    // The safety turns: off ("rotateStop") when `locked`, else on ("rotateStart"), with its sound.
+    void turnSafety(rt::ObjectId safety, bool& locked) const;
     void show(rt::ObjectId id, bool on) const;
     void show(rt::GameObject* object, bool on) const;
     void emit(rt::ObjectId id) const;

@@ -93,16 +93,7 @@ void MagazineFirearm::touchTrigger() {
     playSound(okidac);
 }
 
-void MagazineFirearm::touchSafety() {
-    if (zakljucano) {
-        play(kocnica, "rotateStop");
-        zakljucano = false;
-    } else {
-        play(kocnica, "rotateStart");
-        zakljucano = true;
-    }
-    playSound(kocnica);
-}
+void MagazineFirearm::touchSafety() { turnSafety(kocnica, zakljucano); }
 
 void MagazineFirearm::touchHandle() {
     ruckaBool = !ruckaBool;
