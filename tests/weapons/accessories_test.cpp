@@ -9,6 +9,7 @@
 
 #include "app/harness.h"
 #include "content/main/main_scene.h"
+#include "content/weapons/stage_opening.h"
 #include "host/recording_host.h"
 #include "platform/null/headless.h"
 #include "runtime/anim/animator.h"
@@ -30,16 +31,7 @@ struct Stage {
     explicit Stage(int position) {
         app.prefs().setInt("upaliMGames", 0);
         app.setHost(std::make_unique<host::RecordingHost>(app.clock()));
-        content::registerMainScene(app, 1);
-        app.startScene("mainScene");
-        harness.advance(1.2);
-        harness.tapObject("Splash");
-        harness.advance(1.5);
-        auto& game = shell::_TheGame::statics(app);
-        game.ToyInt = position + 1;
-        game.MenuInt = 2;
-        game.changeMenu = true;
-        harness.advance(1.5);
+        weapon_test::openStage(app, harness, position);
     }
     rt::GameObject& weapon() { return *app.scene().resolve(weapons::_toyInst::Instance()->weapon()); }
     rt::GameObject* part(const char* name) { return weapons::findInTree(weapon(), name); }

@@ -6,6 +6,7 @@
 
 #include "app/harness.h"
 #include "content/main/main_scene.h"
+#include "content/weapons/stage_opening.h"
 #include "content/weapons/weapon_catalog.h"
 #include "host/recording_host.h"
 #include "platform/null/headless.h"
@@ -34,18 +35,7 @@ struct BowRun {
         auto recording = std::make_unique<host::RecordingHost>(app.clock());
         host = recording.get();
         app.setHost(std::move(recording));
-        content::registerMainScene(app, 1);
-        app.startScene("mainScene");
-        harness.advance(1.2);
-        harness.tapObject("Splash");
-        harness.advance(1.5);
-        auto& game = shell::_TheGame::statics(app);
-        game.ToyInt = position + 1;
-        game.MenuInt = 2;
-        game.changeMenu = true;
-        game.autoB = automatic;
-        game.vibrateB = true;
-        harness.advance(1.5);
+        weapon_test::openStage(app, harness, position, automatic, true);
         weapons::_toyInst::statics(app).hasCameraPremission = true;
         weapons::_toyInst::statics(app).FlashTurnedOn = 1;
     }

@@ -7,6 +7,7 @@
 
 #include "app/harness.h"
 #include "content/main/main_scene.h"
+#include "content/weapons/stage_opening.h"
 #include "content/weapons/weapon_catalog.h"
 #include "host/recording_host.h"
 #include "platform/null/headless.h"
@@ -57,19 +58,9 @@ struct StageRun {
     StageRun(const WeaponDef& weapon, bool automatic, bool keys) : def(weapon), byKeys(keys) {
         app.prefs().setInt("upaliMGames", 0);
         app.setHost(std::make_unique<host::RecordingHost>(app.clock()));
-        content::registerMainScene(app, 1);
-        app.startScene("mainScene");
-        harness.advance(1.2);
-        harness.tapObject("Splash");
-        harness.advance(1.5);
         // A body-driven weapon's count is still in BodyControl's field: the stage must not show it.
-        weapons::BodyControl::statics(app).bulletNum = 7;
-        auto& game = shell::_TheGame::statics(app);
-        game.ToyInt = def.position + 1;
-        game.MenuInt = 2;
-        game.changeMenu = true;
-        game.autoB = automatic;
-        harness.advance(2.0);  // the stage, then the weapon's own start
+        weapon_test::openStage(app, harness, def.position, automatic, {}, 2.0,
+                               [this] { weapons::BodyControl::statics(app).bulletNum = 7; });
         shotName = def.shots.front().make(def.shots.front().variation)->name;
     }
 

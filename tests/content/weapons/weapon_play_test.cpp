@@ -8,6 +8,7 @@
 
 #include "app/harness.h"
 #include "content/main/main_scene.h"
+#include "content/weapons/stage_opening.h"
 #include "content/weapons/weapon_catalog.h"
 #include "host/recording_host.h"
 #include "platform/null/headless.h"
@@ -37,16 +38,7 @@ struct StageRun {
         auto recording = std::make_unique<host::RecordingHost>(app.clock());
         host = recording.get();
         app.setHost(std::move(recording));
-        content::registerMainScene(app, 1);
-        app.startScene("mainScene");
-        harness.advance(1.2);
-        harness.tapObject("Splash");  // the carousel, whose templates the stage takes
-        harness.advance(1.5);
-        auto& game = shell::_TheGame::statics(app);
-        game.ToyInt = def.position + 1;
-        game.MenuInt = 2;
-        game.changeMenu = true;
-        harness.advance(1.5);  // the stage, then the weapon's opening cycle
+        weapon_test::openStage(app, harness, def.position);
         shotName = def.shots.front().make(0)->name;
     }
 
